@@ -1,0 +1,54 @@
+#include "platform/bledy.h"
+
+#include "platform/platforma.h"
+
+#include <cerrno>
+
+BladWeWy BladWeWy::zErrno(int numer, const QString &sciezka)
+{
+    switch (numer) {
+    case ENOENT:
+    case ENOTDIR:
+        return BladWeWy(QStringLiteral("File not found"), sciezka);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        return BladWeWy(QStringLiteral("File access denied"), sciezka);
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return BladWeWy(QStringLiteral("Disk full"), sciezka);
+    default:
+        return BladWeWy(QStringLiteral("I/O error %1").arg(numer), sciezka);
+    }
+}
+
+BladWeWy BladWeWy::koniecPliku(const QString &sciezka)
+{
+    return BladWeWy(QStringLiteral("Read beyond end of file"), sciezka);
+}
+
+double Podziel(double dzielna, double dzielnik)
+{
+    if (dzielnik == 0.0) {
+        if (dzielna == 0.0)
+            throw BladArytmetyczny(QStringLiteral("Invalid floating point operation"));
+        throw BladArytmetyczny(QStringLiteral("Floating point division by zero"));
+    }
+    return dzielna / dzielnik;
+}
+
+bool ObsluzZdarzenie(const std::function<void()> &obsluga)
+{
+    try {
+        obsluga();
+        return true;
+    } catch (const ZakonczenieProcesu &) {
+        return false;
+    } catch (const BladProgramu &blad) {
+        platforma().PokazBlad(blad.tekst());
+        return false;
+    }
+}

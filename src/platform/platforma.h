@@ -1,0 +1,72 @@
+// The services the program asks of its environment: message and input boxes, the colour, font,
+// file and print dialogs, companion programs, addresses, the connection state, downloads, the
+// clock and ending the process. One Qt implementation for the program, one scripted for tests.
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class ZadanieWydruku;
+
+enum class Przyciski { OK, TakNie };
+enum class Odpowiedz { OK, Tak, Nie, Anuluj };
+enum class Ikona { Brak, Informacja, Pytanie, Ostrzezenie, Blad };
+
+struct OpcjeDialoguPliku
+{
+    bool zapis = false;           // save dialog (else open)
+    QString filtr;                // "Pliki zestawienia|*.zes"
+    QString domyslneRozszerzenie; // "zes", added to a name typed without one
+    QString folderPoczatkowy;     // absolute; empty: the dialog's own choice
+    bool pytajONadpisanie = false;
+};
+
+struct WybranaCzcionka
+{
+    QFont czcionka;
+    QColor kolor;
+};
+
+// Connection flags as the system reports them.
+enum StanPolaczenia { PolaczenieModem = 1, PolaczenieSiec = 2, PolaczenieProxy = 4 };
+
+class Platforma
+{
+public:
+    virtual ~Platforma() = default;
+
+    virtual Odpowiedz Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst, Przyciski przyciski,
+                                Ikona ikona = Ikona::Brak) = 0;
+    // The standard error box of an event handler that ended with an error.
+    virtual void PokazBlad(const QString &tekst) = 0;
+    // Input box with OK and Cancel; nullopt on Cancel.
+    virtual std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
+                                                    const QString &poczatkowy = QString()) = 0;
+    virtual std::optional<QColor> WybierzKolor(QWidget *rodzic, const QColor &poczatkowy) = 0;
+    virtual std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa) = 0;
+    // File name chosen, or nullopt when cancelled.
+    virtual std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) = 0;
+    // The print dialog; a started job on OK, nullptr when cancelled.
+    virtual std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) = 0;
+
+    // Starts a companion program detached; a missing program does nothing.
+    virtual void UruchomProgram(const QString &liniaPolecen) = 0;
+    // Opens a document, web or mail address with the desktop's handler.
+    virtual void OtworzAdres(const QString &adres) = 0;
+    virtual int StanPolaczenia() = 0;
+    // Downloads adres into plik (atomically); false on any failure.
+    virtual bool Pobierz(const QString &adres, const QString &plik) = 0;
+
+    virtual QDateTime Teraz() = 0;
+    // Ends the process at once; never returns.
+    [[noreturn]] virtual void ZakonczProces() = 0;
+};
+
+// The platform in use; the program sets the Qt one at start, tests set a scripted one.
+Platforma &platforma();
+void UstawPlatforme(Platforma *p);

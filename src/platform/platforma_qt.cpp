@@ -1,0 +1,324 @@
+#include "platform/platforma_qt.h"
+
+#include "platform/pliki.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace {
+
+QString TekstKomunikatu(QString tekst)
+{
+    tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return tekst;
+}
+
+QMessageBox::Icon IkonaQt(Ikona ikona)
+{
+    switch (ikona) {
+    case Ikona::Informacja:
+        return QMessageBox::Information;
+    case Ikona::Pytanie:
+        return QMessageBox::Question;
+    case Ikona::Ostrzezenie:
+        return QMessageBox::Warning;
+    case Ikona::Blad:
+        return QMessageBox::Critical;
+    case Ikona::Brak:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Pliki zestawienia|*.zes" -> "Pliki zestawienia (*.zes)"
+QString FiltrQt(const QString &filtr)
+{
+    const QStringList czesci = filtr.split(QLatin1Char('|'));
+    QStringList wynik;
+    for (int i = 0; i + 1 < czesci.size(); i += 2)
+        wynik.append(czesci.at(i) + QStringLiteral(" (") + QString(czesci.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                     QLatin1Char(')'));
+    return wynik.join(QStringLiteral(";;"));
+}
+
+constexpr qint64 LimitPobierania = 64 * 1024;
+constexpr int CzasPobieraniaMs = 15000;
+
+} // namespace
+
+Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst, Przyciski przyciski,
+                                 Ikona ikona)
+{
+    QMessageBox okno(IkonaQt(ikona), tytul, TekstKomunikatu(tekst),
+                     przyciski == Przyciski::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), rodzic);
+    const int wynik = okno.exec();
+    if (przyciski == Przyciski::OK)
+        return Odpowiedz::OK;
+    return wynik == QMessageBox::Yes ? Odpowiedz::Tak : Odpowiedz::Nie;
+}
+
+void PlatformaQt::PokazBlad(const QString &tekst)
+{
+    QMessageBox okno(QMessageBox::Critical, QStringLiteral("Duvorazeri zuzaruzid"), tekst, QMessageBox::Ok,
+                     QApplication::activeWindow());
+    okno.exec();
+}
+
+std::optional<QString> PlatformaQt::PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
+                                                     const QString &poczatkowy)
+{
+    bool ok = false;
+    const QString tekst = QInputDialog::getText(rodzic, tytul, zacheta, QLineEdit::Normal, poczatkowy, &ok);
+    if (!ok)
+        return std::nullopt;
+    return tekst;
+}
+
+std::optional<QColor> PlatformaQt::WybierzKolor(QWidget *rodzic, const QColor &poczatkowy)
+{
+    const QColor kolor = QColorDialog::getColor(poczatkowy, rodzic);
+    if (!kolor.isValid())
+        return std::nullopt;
+    return kolor;
+}
+
+std::optional<WybranaCzcionka> PlatformaQt::WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa)
+{
+    bool ok = false;
+    const QFont czcionka = QFontDialog::getFont(&ok, poczatkowa.czcionka, rodzic);
+    if (!ok)
+        return std::nullopt;
+    // Qt's font dialog has no colour choice; the colour dialog follows it.
+    const QColor kolor = QColorDialog::getColor(poczatkowa.kolor.isValid() ? poczatkowa.kolor : QColor(Qt::black),
+                                                rodzic);
+    if (!kolor.isValid())
+        return std::nullopt;
+    return WybranaCzcionka{czcionka, kolor};
+}
+
+std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje)
+{
+    QFileDialog dialog(rodzic, QString(), opcje.folderPoczatkowy, FiltrQt(opcje.filtr));
+    dialog.setAcceptMode(opcje.zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(opcje.zapis ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(opcje.domyslneRozszerzenie);
+    if (!opcje.pytajONadpisanie)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<ZadanieWydruku> PlatformaQt::DialogWydruku(QWidget *rodzic)
+{
+    auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(drukarka.get(), rodzic);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
+}
+
+QStringList PodzielLiniePolecen(const QString &linia)
+{
+    QStringList slowa;
+    QString slowo;
+    bool wCudzyslowie = false;
+    bool jestSlowo = false;
+    for (const QChar z : linia) {
+        if (z == QLatin1Char('"')) {
+            wCudzyslowie = !wCudzyslowie;
+            jestSlowo = true;
+        } else if (z.isSpace() && !wCudzyslowie) {
+            if (jestSlowo)
+                slowa.append(slowo);
+            slowo.clear();
+            jestSlowo = false;
+        } else {
+            slowo.append(z);
+            jestSlowo = true;
+        }
+    }
+    if (jestSlowo)
+        slowa.append(slowo);
+    return slowa;
+}
+
+void PlatformaQt::UruchomProgram(const QString &liniaPolecen)
+{
+    QStringList slowa = PodzielLiniePolecen(liniaPolecen);
+    if (slowa.isEmpty())
+        return;
+    QString program = slowa.takeFirst();
+    if (!program.contains(QLatin1Char('/'))) {
+        const QStringList miejsca{QCoreApplication::applicationDirPath(), QDir::currentPath()};
+        QString znaleziony = QStandardPaths::findExecutable(program, miejsca);
+        if (znaleziony.isEmpty())
+            znaleziony = QStandardPaths::findExecutable(program);
+        if (znaleziony.isEmpty())
+            return;
+        program = znaleziony;
+    } else if (!QFileInfo(program).isExecutable()) {
+        return;
+    }
+    QProcess::startDetached(program, slowa);
+}
+
+void PlatformaQt::OtworzAdres(const QString &adres)
+{
+    QUrl url(adres);
+    if (url.scheme().isEmpty() || QFileInfo::exists(adres))
+        url = QUrl::fromLocalFile(QFileInfo(adres).absoluteFilePath());
+    QDesktopServices::openUrl(url);
+}
+
+int PlatformaQt::StanPolaczenia()
+{
+    const auto interfejsy = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interfejs : interfejsy) {
+        const auto flagi = interfejs.flags();
+        if ((flagi & QNetworkInterface::IsUp) && (flagi & QNetworkInterface::IsRunning) &&
+            !(flagi & QNetworkInterface::IsLoopBack) && !interfejs.addressEntries().isEmpty())
+            return PolaczenieSiec;
+    }
+    return 0;
+}
+
+bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
+{
+    const QUrl url(adres);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return false;
+    QNetworkAccessManager siec;
+    QNetworkRequest zadanie(url);
+    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *odpowiedz = siec.get(zadanie);
+    QByteArray dane;
+    bool zaDuzo = false;
+    QEventLoop petla;
+    QTimer zegar;
+    zegar.setSingleShot(true);
+    QObject::connect(&zegar, &QTimer::timeout, odpowiedz, &QNetworkReply::abort);
+    QObject::connect(odpowiedz, &QNetworkReply::readyRead, odpowiedz, [&] {
+        dane += odpowiedz->readAll();
+        if (dane.size() > LimitPobierania) {
+            zaDuzo = true;
+            odpowiedz->abort();
+        }
+    });
+    QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
+    zegar.start(CzasPobieraniaMs);
+    if (!odpowiedz->isFinished())
+        petla.exec(QEventLoop::ExcludeUserInputEvents);
+    dane += odpowiedz->readAll();
+    const bool udane = !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane.size() <= LimitPobierania;
+    odpowiedz->deleteLater();
+    if (!udane)
+        return false;
+    try {
+        ZapiszRekord(plik, dane);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+QDateTime PlatformaQt::Teraz()
+{
+    return QDateTime::currentDateTime();
+}
+
+void PlatformaQt::ZakonczProces()
+{
+    // Every file is saved atomically, so nothing is left half-written.
+    ::_exit(0);
+}
+
+ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka) : m_drukarka(std::move(drukarka))
+{
+    m_malarz.begin(m_drukarka.get());
+}
+
+ZadanieWydrukuQt::~ZadanieWydrukuQt()
+{
+    if (m_malarz.isActive())
+        m_malarz.end();
+}
+
+int ZadanieWydrukuQt::DpiX() const
+{
+    return m_drukarka->logicalDpiX();
+}
+
+int ZadanieWydrukuQt::DpiY() const
+{
+    return m_drukarka->logicalDpiY();
+}
+
+void ZadanieWydrukuQt::UstawPioro()
+{
+    const CzcionkaPlotna &c = czcionka();
+    QFont font(c.nazwa);
+    int wysokosc = c.wysokosc;
+    if (wysokosc > 0) {
+        // A positive height is the cell height; the em size is a little smaller.
+        QFont proba(c.nazwa);
+        proba.setPixelSize(1000);
+        const QFontMetricsF m(proba, m_drukarka.get());
+        wysokosc = qMax(1, qRound(wysokosc * 1000.0 / (m.ascent() + m.descent())));
+    } else {
+        wysokosc = -wysokosc;
+    }
+    font.setPixelSize(qMax(1, wysokosc));
+    font.setBold(c.styl & StylPogrubiony);
+    font.setItalic(c.styl & StylKursywa);
+    font.setUnderline(c.styl & StylPodkreslony);
+    font.setStrikeOut(c.styl & StylPrzekreslony);
+    m_malarz.setFont(font);
+    m_malarz.setPen(c.kolor);
+}
+
+void ZadanieWydrukuQt::Tekst(int x, int y, const QString &tekst)
+{
+    UstawPioro();
+    m_malarz.drawText(QRect(x, y, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, tekst);
+}
+
+void ZadanieWydrukuQt::Prostokat(int x1, int y1, int x2, int y2)
+{
+    m_malarz.save();
+    m_malarz.setPen(QPen(Qt::black, 0));
+    m_malarz.setBrush(Qt::white);
+    m_malarz.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    m_malarz.restore();
+}
+
+void ZadanieWydrukuQt::NowaStrona()
+{
+    m_drukarka->newPage();
+}
+
+void ZadanieWydrukuQt::Zakoncz()
+{
+    if (m_malarz.isActive())
+        m_malarz.end();
+}

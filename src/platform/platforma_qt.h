@@ -1,0 +1,53 @@
+// The Platforma of the running program, on Qt's widgets, print support and network.
+#pragma once
+
+#include "platform/platforma.h"
+#include "platform/zadanie_wydruku.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+class PlatformaQt : public Platforma
+{
+public:
+    Odpowiedz Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst, Przyciski przyciski,
+                        Ikona ikona = Ikona::Brak) override;
+    void PokazBlad(const QString &tekst) override;
+    std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
+                                            const QString &poczatkowy = QString()) override;
+    std::optional<QColor> WybierzKolor(QWidget *rodzic, const QColor &poczatkowy) override;
+    std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa) override;
+    std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) override;
+    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) override;
+    void UruchomProgram(const QString &liniaPolecen) override;
+    void OtworzAdres(const QString &adres) override;
+    int StanPolaczenia() override;
+    bool Pobierz(const QString &adres, const QString &plik) override;
+    QDateTime Teraz() override;
+    [[noreturn]] void ZakonczProces() override;
+};
+
+// Splits a command line as Windows does: blanks separate words, double quotes group them.
+QStringList PodzielLiniePolecen(const QString &linia);
+
+// A print job painted on a QPrinter (a real printer, or a PDF file at a fixed resolution).
+class ZadanieWydrukuQt : public ZadanieWydruku
+{
+public:
+    explicit ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka);
+    ~ZadanieWydrukuQt() override;
+
+    int DpiX() const override;
+    int DpiY() const override;
+    void Tekst(int x, int y, const QString &tekst) override;
+    void Prostokat(int x1, int y1, int x2, int y2) override;
+    void NowaStrona() override;
+    void Zakoncz() override;
+
+private:
+    void UstawPioro();
+    std::unique_ptr<QPrinter> m_drukarka;
+    QPainter m_malarz;
+};

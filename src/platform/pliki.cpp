@@ -1,0 +1,117 @@
+#include "platform/pliki.h"
+
+#include "platform/bledy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The name under `folder` that matches `nazwa` without regard to letter case; `nazwa` itself
+// when it exists as spelled or nothing matches.
+QString DopasujNazwe(const QString &folder, const QString &nazwa)
+{
+    const QString wprost = folder.endsWith(QLatin1Char('/')) ? folder + nazwa : folder + QLatin1Char('/') + nazwa;
+    if (QFileInfo::exists(wprost))
+        return nazwa;
+    const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList wpisy = katalog.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &wpis : wpisy) {
+        if (wpis.compare(nazwa, Qt::CaseInsensitive) == 0)
+            return wpis;
+    }
+    return nazwa;
+}
+
+} // namespace
+
+QString Sciezka(const QString &folder, const QString &wzgledna)
+{
+    QString wynik = folder;
+    QString reszta = wzgledna;
+    reszta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList czesci = reszta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &czesc : czesci) {
+        if (czesc == QLatin1String(".")) {
+            continue;
+        }
+        const QString nazwa = DopasujNazwe(wynik, czesc);
+        if (wynik.isEmpty())
+            wynik = nazwa;
+        else if (wynik.endsWith(QLatin1Char('/')))
+            wynik += nazwa;
+        else
+            wynik += QLatin1Char('/') + nazwa;
+    }
+    return wynik;
+}
+
+QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw BladWeWy::zErrno(errno, sciezka);
+    QByteArray rekord(rozmiar, '\0');
+    qsizetype wczytano = 0;
+    while (wczytano < rozmiar) {
+        const ssize_t n = ::read(fd, rekord.data() + wczytano, size_t(rozmiar - wczytano));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int numer = errno;
+            ::close(fd);
+            throw BladWeWy::zErrno(numer, sciezka);
+        }
+        if (n == 0)
+            break;
+        wczytano += n;
+    }
+    ::close(fd);
+    if (wczytano < rozmiar)
+        throw BladWeWy::koniecPliku(sciezka);
+    return rekord;
+}
+
+void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)
+{
+    // Unbuffered, so that a short write shows in write()'s count and never reaches commit().
+    QSaveFile plik(sciezka);
+    errno = 0;
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int numer = errno ? errno : EIO;
+        throw BladWeWy::zErrno(numer, sciezka);
+    }
+    errno = 0;
+    const qint64 zapisano = plik.write(rekord);
+    if (zapisano != rekord.size() || plik.error() != QFileDevice::NoError) {
+        const int numer = errno ? errno : ENOSPC;
+        plik.cancelWriting();
+        throw BladWeWy::zErrno(numer, sciezka);
+    }
+    errno = 0;
+    if (!plik.commit()) {
+        const int numer = errno ? errno : EIO;
+        throw BladWeWy::zErrno(numer, sciezka);
+    }
+}
+
+bool IstniejePlik(const QString &sciezka)
+{
+    return QFileInfo::exists(sciezka);
+}
+
+void UsunPlik(const QString &sciezka)
+{
+    QFile::remove(sciezka);
+}
+
+QString FolderRoboczy()
+{
+    return QDir::currentPath();
+}

@@ -1,0 +1,25 @@
+// Paths and fixed-size record files.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Joins a folder and one of the program's relative names ("\\RAZARAD\\razarad1.dat"): "\" becomes "/",
+// doubled separators are harmless, and each component is matched without regard to letter case
+// against what exists (a component that does not exist keeps the spelling given).
+QString Sciezka(const QString &folder, const QString &wzgledna);
+
+// Reads exactly one record of `rozmiar` bytes; a longer file is fine, a shorter one throws
+// "Read beyond end of file". Throws BladWeWy on every failure.
+QByteArray CzytajRekord(const QString &sciezka, int rozmiar);
+
+// Writes the whole record atomically: a failed write leaves the previous file whole.
+void ZapiszRekord(const QString &sciezka, const QByteArray &rekord);
+
+bool IstniejePlik(const QString &sciezka);
+
+// Deletion whose result is ignored.
+void UsunPlik(const QString &sciezka);
+
+// The process's current directory, as the system spells it.
+QString FolderRoboczy();
