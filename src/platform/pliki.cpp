@@ -35,6 +35,9 @@ QString Sciezka(const QString &folder, const QString &wzgledna)
     QString wynik = folder;
     QString reszta = wzgledna;
     reszta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // An empty folder before a name that starts with a separator means the root.
+    if (wynik.isEmpty() && reszta.startsWith(QLatin1Char('/')))
+        wynik = QStringLiteral("/");
     const QStringList czesci = reszta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &czesc : czesci) {
         if (czesc == QLatin1String(".")) {

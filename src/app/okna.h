@@ -1,0 +1,84 @@
+// The secondary windows. Each is created once at start, hidden, and opened by enabling it,
+// running its creation handler again and showing it beside the main window.
+#pragma once
+
+#include <QWidget>
+
+class Todsetki_f;
+
+class OknoPomocnicze : public QWidget
+{
+    Q_OBJECT
+
+public:
+    OknoPomocnicze(const QString &tytul, QSize rozmiar);
+    // The creation handler: re-read what the window shows.
+    virtual void FormCreate() {}
+};
+
+class Tfirma_f : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Tfirma_f();
+};
+
+class Tform3 : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Tform3();
+};
+
+class Thisto_f : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Thisto_f();
+};
+
+class Tfont_f : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Tfont_f();
+};
+
+class Tnarzedzia_f : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Tnarzedzia_f();
+};
+
+class Tsiec_f : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Tsiec_f();
+};
+
+class Tlogowania_f : public OknoPomocnicze
+{
+    Q_OBJECT
+public:
+    Tlogowania_f();
+};
+
+// The windows of the running program; null where a window was not created (tests).
+struct Okna
+{
+    Todsetki_f *glowne = nullptr;
+    Tfirma_f *firma = nullptr;
+    Tform3 *form3 = nullptr;
+    Thisto_f *histo = nullptr;
+    Tfont_f *font = nullptr;
+    Tnarzedzia_f *narzedzia = nullptr;
+    Tsiec_f *siec = nullptr;
+    Tlogowania_f *logowania = nullptr;
+};
+
+Okna &okna();
+
+// Enable, run the creation handler again, show modeless.
+void OtworzOkno(OknoPomocnicze *okno);

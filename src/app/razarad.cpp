@@ -1,0 +1,157 @@
+#include "app/razarad.h"
+
+#include "platform/bledy.h"
+#include "platform/pliki.h"
+#include "ui_razarad.h"
+#include "ustawienia.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_unique<Ui::Todsetki_f>())
+{
+    Q_INIT_RESOURCE(grafika);
+    m_ui->setupUi(this);
+    setFixedSize(sizeHint().width(), m_ui->centralwidget->height() + m_ui->MainMenu1->sizeHint().height());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    od = SiatkaTekstowa(m_ui->od);
+    pam = SiatkaTekstowa(m_ui->pam);
+    nazwy = SiatkaTekstowa(m_ui->nazwy);
+    const int szerokosciOd[] = {64, 64, 64, 74, 45};
+    for (int k = 0; k < 5; ++k)
+        m_ui->od->setColumnWidth(k, szerokosciOd[k]);
+    const int szerokosciPam[] = {35, 75, 75, 75, 75, 87, 243};
+    for (int k = 0; k < 7; ++k)
+        m_ui->pam->setColumnWidth(k, szerokosciPam[k]);
+    m_ui->nazwy->setColumnWidth(0, 93);
+    m_ui->nazwy->setColumnWidth(1, 222);
+    pam.ustawStale(true, false);
+    nazwy.ustawStale(true, true);
+
+    m_ui->Label21->setText(QString::fromUtf8(Ustawienia::Autor));
+    m_ui->Label22->setText(QString::fromUtf8(Ustawienia::AutorWww));
+    m_ui->Label23->setText(QString::fromUtf8(Ustawienia::AutorEmail));
+    m_ui->Label45->setText(QString::fromUtf8(Ustawienia::AdresPortalu));
+    m_ui->Label45->installEventFilter(this);
+
+    UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
+    UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
+    UstawFiltrKlawiszy(m_ui->od, RegulaZnakow(QStringLiteral("-0123456789.")));
+
+    // The timer runs from the creation of the window, before the start-up sequence.
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Obsluz(&Todsetki_f::Timer1Timer); });
+    Timer1->start();
+
+    Polacz();
+    Obsluz(&Todsetki_f::FormCreate);
+}
+
+Todsetki_f::~Todsetki_f() = default;
+
+void Todsetki_f::Obsluz(void (Todsetki_f::*obsluga)())
+{
+    ObsluzZdarzenie([this, obsluga] { (this->*obsluga)(); });
+}
+
+void Todsetki_f::Polacz()
+{
+    const auto klik = [this](QAbstractButton *przycisk, void (Todsetki_f::*obsluga)()) {
+        connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
+    };
+    klik(m_ui->sb16, &Todsetki_f::sb16Click);
+    klik(m_ui->sb17, &Todsetki_f::sb17Click);
+    klik(m_ui->sb13, &Todsetki_f::sb13Click);
+    klik(m_ui->sb, &Todsetki_f::sbClick);
+    klik(m_ui->sb7, &Todsetki_f::sb7Click);
+    klik(m_ui->sb12, &Todsetki_f::sb12Click);
+    klik(m_ui->BitBtn16, &Todsetki_f::BitBtn16Click);
+    klik(m_ui->sb20, &Todsetki_f::sb20Click);
+    klik(m_ui->SpeedButton8, &Todsetki_f::SpeedButton8Click);
+    klik(m_ui->sb10, &Todsetki_f::sb10Click);
+    klik(m_ui->sb9, &Todsetki_f::sb9Click);
+    klik(m_ui->sb11, &Todsetki_f::sb11Click);
+    klik(m_ui->SpeedButton5, &Todsetki_f::SpeedButton5Click);
+    klik(m_ui->SpeedButton6, &Todsetki_f::SpeedButton6Click);
+    klik(m_ui->SpeedButton4, &Todsetki_f::SpeedButton4Click);
+    klik(m_ui->SpeedButton2, &Todsetki_f::SpeedButton2Click);
+    klik(m_ui->SpeedButton3, &Todsetki_f::SpeedButton3Click);
+    klik(m_ui->SpeedButton16, &Todsetki_f::SpeedButton16Click);
+    klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
+    klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
+    klik(m_ui->sb8, &Todsetki_f::sb8Click);
+
+    // A table radio runs its selection when it becomes checked, by a click, the keyboard or the program.
+    for (int numer = 1; numer <= 10; ++numer) {
+        if (numer == 2)
+            continue;
+        connect(Radio(numer), &QRadioButton::toggled, this, [this, numer](bool zaznaczony) {
+            if (zaznaczony)
+                ObsluzZdarzenie([this, numer] { WybierzTabele(numer); });
+        });
+    }
+}
+
+bool Todsetki_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == m_ui->Label45 && zdarzenie->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+        Obsluz(&Todsetki_f::Label45Click);
+        return true;
+    }
+    return QMainWindow::eventFilter(obiekt, zdarzenie);
+}
+
+QRadioButton *Todsetki_f::Radio(int numer) const
+{
+    QRadioButton *const radia[] = {m_ui->r1, m_ui->r2, m_ui->r3, m_ui->r4, m_ui->r5,
+                                   m_ui->r6, m_ui->r7, m_ui->r8, m_ui->r9, m_ui->r10};
+    return radia[numer - 1];
+}
+
+QString Todsetki_f::Plik(const QString &wzgledna) const
+{
+    return Sciezka(KatalogBazy, wzgledna);
+}
+
+QList<QAbstractButton *> Todsetki_f::PrzyciskiPolecen() const
+{
+    return {m_ui->sb13, m_ui->sb12, m_ui->sb,  m_ui->sb1,  m_ui->sb7,           m_ui->sb20,          m_ui->sb10,
+            m_ui->sb9,  m_ui->sb11, m_ui->sb14, m_ui->SpeedButton11, m_ui->SpeedButton12, m_ui->SpeedButton14, m_ui->sb8};
+}
+
+void Todsetki_f::UstawPrzyciskiPolecen(bool wlaczone, bool zPanelem5)
+{
+    for (QAbstractButton *przycisk : PrzyciskiPolecen())
+        przycisk->setEnabled(wlaczone);
+    if (zPanelem5)
+        m_ui->Panel5->setEnabled(wlaczone);
+}
+
+void UstawTekst(QLabel *etykieta, const QString &tekst)
+{
+    if (etykieta->text() != tekst)
+        etykieta->setText(tekst);
+}
+
+void UstawTekst(QLineEdit *edycja, const QString &tekst)
+{
+    if (edycja->text() != tekst)
+        edycja->setText(tekst);
+}
+
+void UstawWlaczenie(QWidget *kontrolka, bool wlaczona)
+{
+    if (kontrolka->isEnabled() != wlaczona)
+        kontrolka->setEnabled(wlaczona);
+}
+
+void UstawWidocznosc(QWidget *kontrolka, bool widoczna)
+{
+    if (kontrolka->isVisibleTo(kontrolka->parentWidget()) != widoczna)
+        kontrolka->setVisible(widoczna);
+}

@@ -1,0 +1,73 @@
+// The state refresh: every 100 ms the buttons, totals, banner and table controls follow the window's
+// contents. Each setter touches a control only when its value differs.
+#include "app/razarad.h"
+#include "calc/liczby.h"
+#include "platform/czas.h"
+#include "platform/platforma.h"
+#include "ui_razarad.h"
+
+void Todsetki_f::Timer1Timer()
+{
+    Ui::Todsetki_f &u = *m_ui;
+
+    UstawWlaczenie(u.sb10, !u.razem->text().isEmpty());
+    UstawWlaczenie(u.sb13, !u.kwota->text().isEmpty() && !u.oddnia->text().isEmpty());
+    if (Wynik.RodzajWyliczenia == 1)
+        UstawWlaczenie(u.sb18, !u.naleznoscgl->text().isEmpty());
+    else if (Wynik.RodzajWyliczenia == 2)
+        UstawWlaczenie(u.sb18, false);
+
+    double sumaNaleznosci = 0;
+    double sumaOdsetek = 0;
+    for (int w = 1; w <= 500; ++w) {
+        sumaNaleznosci += CzytajLiczbe(pam.komorka(1, w));
+        sumaOdsetek += CzytajLiczbe(pam.komorka(4, w));
+    }
+    UstawTekst(u.nal, FormatKwoty(sumaNaleznosci, 10));
+    UstawTekst(u.ods, FormatKwoty(sumaOdsetek, 10));
+    UstawTekst(u.sumangods, FormatKwoty(sumaNaleznosci + sumaOdsetek, 10));
+
+    static const int kolejnosc[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+    bool tabelaWybrana = false;
+    for (int numer : kolejnosc) {
+        if (!Radio(numer)->isChecked())
+            continue;
+        tabelaWybrana = true;
+        UstawWidocznosc(u.sb, true);
+        UstawTekst(u.Panel1, Radio(numer)->text());
+        UstawWidocznosc(u.Label12, true);
+        UstawWidocznosc(u.Label13, true);
+        UstawWidocznosc(u.Label14, true);
+        UstawWidocznosc(u.sb1, true);
+        UstawWidocznosc(u.sb7, true);
+    }
+    const bool umowne = u.r2->isChecked();
+    if (umowne) {
+        UstawWidocznosc(u.sb, false);
+        UstawTekst(u.Panel1, u.r2->text());
+        UstawWidocznosc(u.Label12, false);
+        UstawWidocznosc(u.Label13, false);
+        UstawWidocznosc(u.Label14, false);
+        UstawWidocznosc(u.sb1, false);
+        UstawWidocznosc(u.sb7, false);
+    }
+
+    if (tabelaWybrana) {
+        UstawWidocznosc(u.Panel12, false);
+    } else if (umowne) {
+        const QRect miejsce(17, 127, 337, 497);
+        if (u.Panel12->geometry() != miejsce)
+            u.Panel12->setGeometry(miejsce);
+        if (!u.Panel12->isVisibleTo(u.centralwidget)) {
+            u.Panel12->show();
+            u.Panel12->raise();
+        }
+    }
+
+    UstawTekst(u.Label33, FormatujCzas(platforma().Teraz().time()));
+
+    if (u.kp1->isChecked())
+        UstawTekst(u.Label16, QStringLiteral("Razarad bez kapitalizacji"));
+    else if (u.kp2->isChecked())
+        UstawTekst(u.Label16, QStringLiteral("Razarad z kapitalizacją"));
+}

@@ -1,0 +1,107 @@
+// The calculator's buttons: the window copies its edits into the engine and the results back.
+#include "app/razarad.h"
+#include "platform/platforma.h"
+#include "ui_razarad.h"
+
+namespace {
+
+class DialogiOkna : public DialogiWyliczen
+{
+public:
+    explicit DialogiOkna(QWidget *rodzic) : m_rodzic(rodzic) {}
+
+    std::optional<QString> PytajStawke() override
+    {
+        return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulStawki, TekstyWyliczen::ZachetaStawki);
+    }
+    std::optional<QString> PytajKwoteSymulacji() override
+    {
+        return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulSymulacji,
+                                            TekstyWyliczen::ZachetaSymulacji);
+    }
+    void Uwaga(const QString &tekst) override
+    {
+        platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulUwaga, tekst, Przyciski::OK);
+    }
+    void Raport(const QString &tekst) override
+    {
+        platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulRaportu, tekst, Przyciski::OK);
+    }
+
+private:
+    QWidget *m_rodzic;
+};
+
+} // namespace
+
+StanOkna Todsetki_f::CzytajStan() const
+{
+    const Ui::Todsetki_f &u = *m_ui;
+    StanOkna s;
+    s.kwota = u.kwota->text();
+    s.oddnia = u.oddnia->text();
+    s.dodnia = u.dodnia->text();
+    s.naleznoscgl = u.naleznoscgl->text();
+    s.kwotaodsetek = u.kwotaodsetek->text();
+    s.razem = u.razem->text();
+    s.Label11 = u.Label11->text();
+    s.Label12 = u.Label12->text();
+    s.Label13 = u.Label13->text();
+    s.Label14 = u.Label14->text();
+    s.umowne = u.r2->isChecked();
+    s.kapitalizacja = u.kp2->isChecked();
+    return s;
+}
+
+void Todsetki_f::ZapiszStan(const StanOkna &s)
+{
+    Ui::Todsetki_f &u = *m_ui;
+    UstawTekst(u.kwota, s.kwota);
+    UstawTekst(u.oddnia, s.oddnia);
+    UstawTekst(u.dodnia, s.dodnia);
+    UstawTekst(u.naleznoscgl, s.naleznoscgl);
+    UstawTekst(u.kwotaodsetek, s.kwotaodsetek);
+    UstawTekst(u.razem, s.razem);
+    UstawTekst(u.Label11, s.Label11);
+    UstawTekst(u.Label12, s.Label12);
+    UstawTekst(u.Label13, s.Label13);
+    UstawTekst(u.Label14, s.Label14);
+}
+
+QVector<WierszTabeli> Todsetki_f::TabelaZSiatki() const
+{
+    QVector<WierszTabeli> tabela(LiczbaWierszyTabeli);
+    for (int w = 0; w < LiczbaWierszyTabeli; ++w)
+        tabela[w] = {od.komorka(0, w), od.komorka(1, w), od.komorka(2, w), od.komorka(3, w)};
+    return tabela;
+}
+
+void Todsetki_f::Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
+                                         const QString &, DialogiWyliczen &))
+{
+    StanOkna stan = CzytajStan();
+    DialogiOkna dialogi(this);
+    try {
+        operacja(stan, Wynik, TabelaZSiatki(), DataDzisiejsza, dialogi);
+    } catch (...) {
+        // An arithmetic error ends the action; the window still shows what the run had written.
+        ZapiszStan(stan);
+        throw;
+    }
+    ZapiszStan(stan);
+}
+
+void Todsetki_f::sb16Click()
+{
+    Wylicz(&WyliczRazaradOdKwoty);
+}
+
+void Todsetki_f::sb17Click()
+{
+    Wylicz(&WyliczKwoteZOdsetek);
+}
+
+void Todsetki_f::sb13Click()
+{
+    Wylicz(&SymulujSplate);
+}

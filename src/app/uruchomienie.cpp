@@ -1,0 +1,38 @@
+#include "app/uruchomienie.h"
+
+#include "app/okna.h"
+#include "app/razarad.h"
+#include "platform/platforma_qt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int UruchomProgram(int argc, char *argv[])
+{
+    QApplication aplikacja(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("razarad"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafika/ikona.png")));
+
+    // Qt's own texts (Tak, Nie, Anuluj, the dialogs) in Polish.
+    QTranslator tlumaczenie;
+    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&tlumaczenie);
+
+    PlatformaQt platformaQt;
+    UstawPlatforme(&platformaQt);
+
+    Okna &o = okna();
+    o.glowne = new Todsetki_f;
+    o.firma = new Tfirma_f;
+    o.form3 = new Tform3;
+    o.histo = new Thisto_f;
+    o.font = new Tfont_f;
+    o.narzedzia = new Tnarzedzia_f;
+    o.siec = new Tsiec_f;
+    o.logowania = new Tlogowania_f;
+    o.glowne->show();
+    return aplikacja.exec();
+}

@@ -1,0 +1,284 @@
+#include "folder_testowy.h"
+#include "platform/bledy.h"
+#include "platform/platforma_qt.h"
+#include "platform/platforma_skryptowa.h"
+#include "platform/pliki.h"
+#include "platform/pole_tekstowe.h"
+#include "platform/siatka.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestPlatformy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sciezkaBezWzgleduNaWielkoscLiter_data();
+    void sciezkaBezWzgleduNaWielkoscLiter();
+    void odczytRekordu_data();
+    void odczytRekordu();
+    void zapisNadpisujeCalyRekord();
+    void nieudanyZapisZostawiaStaryPlik();
+    void zapisDoBrakujacegoFolderu();
+    void poleTekstowe_data();
+    void poleTekstowe();
+    void uszkodzonaDlugoscPola();
+    void obslugaBleduPokazujeJednoOkno();
+    void bladArytmetyczny_data();
+    void bladArytmetyczny();
+    void filtrKlawiszyEdycji();
+    void filtrKlawiszySiatki();
+    void liniaPolecen_data();
+    void liniaPolecen();
+};
+
+void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter_data()
+{
+    QTest::addColumn<QString>("folderNaDysku");
+    QTest::addColumn<QString>("wzgledna");
+    QTest::addColumn<QString>("oczekiwana");
+    QTest::newRow("Razarad") << "Razarad" << "\\RAZARAD\\razarad1.dat" << "Razarad/razarad1.dat";
+    QTest::newRow("RAZARAD") << "RAZARAD" << "\\Razarad\\razarad1.dat" << "RAZARAD/razarad1.dat";
+    QTest::newRow("razarad") << "razarad" << "/RAZARAD/razarad1.dat" << "razarad/razarad1.dat";
+    QTest::newRow("doubled separators") << "RAZARAD" << "\\\\razarad\\\\razarad1.dat" << "RAZARAD/razarad1.dat";
+    QTest::newRow("missing folder keeps spelling") << "Admini" << "\\Notatki\\x.dat" << "Notatki/x.dat";
+}
+
+void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter()
+{
+    QFETCH(QString, folderNaDysku);
+    QFETCH(QString, wzgledna);
+    QFETCH(QString, oczekiwana);
+    FolderTestowy folder(false);
+    QDir(folder.sciezka()).mkdir(folderNaDysku);
+    ZapiszPlik(folder.plik(folderNaDysku + QStringLiteral("/razarad1.dat")), "x");
+    QCOMPARE(Sciezka(folder.sciezka(), wzgledna), folder.sciezka() + QLatin1Char('/') + oczekiwana);
+    // A folder given with a trailing separator (a root) gives no doubled one.
+    QCOMPARE(Sciezka(folder.sciezka() + QLatin1Char('/'), wzgledna), folder.sciezka() + QLatin1Char('/') + oczekiwana);
+}
+
+void TestPlatformy::odczytRekordu_data()
+{
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("exact") << QByteArray("abcdef") << QString();
+    QTest::newRow("longer accepted") << QByteArray("abcdefXYZ") << QString();
+    QTest::newRow("one byte short") << QByteArray("abcde") << QStringLiteral("Read beyond end of file");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("Read beyond end of file");
+}
+
+void TestPlatformy::odczytRekordu()
+{
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(QString, blad);
+    FolderTestowy folder;
+    const QString plik = folder.plik(QStringLiteral("Admini/r.dat"));
+    ZapiszPlik(plik, zawartosc);
+    try {
+        const QByteArray rekord = CzytajRekord(plik, 6);
+        QVERIFY2(blad.isEmpty(), "read should have failed");
+        QCOMPARE(rekord, QByteArray("abcdef"));
+    } catch (const BladWeWy &e) {
+        QCOMPARE(e.opis(), blad);
+        QCOMPARE(e.tekst(), blad + QLatin1Char('\n') + plik);
+    }
+    try {
+        CzytajRekord(folder.plik(QStringLiteral("Admini/brak.dat")), 6);
+        QFAIL("missing file read");
+    } catch (const BladWeWy &e) {
+        QCOMPARE(e.opis(), QStringLiteral("File not found"));
+    }
+}
+
+void TestPlatformy::zapisNadpisujeCalyRekord()
+{
+    FolderTestowy folder;
+    const QString plik = folder.plik(QStringLiteral("Admini/r.dat"));
+    ZapiszPlik(plik, QByteArray(100, 'x'));
+    ZapiszRekord(plik, "abc");
+    QCOMPARE(CzytajPlik(plik), QByteArray("abc"));
+    QVERIFY(IstniejePlik(plik));
+    UsunPlik(plik);
+    QVERIFY(!IstniejePlik(plik));
+    UsunPlik(plik); // a second deletion is harmless
+}
+
+// A write that runs out of room midway (file-size limit in a child process) must report
+// "Disk full" and leave the previous file whole, with no temporary file left behind.
+void TestPlatformy::nieudanyZapisZostawiaStaryPlik()
+{
+    FolderTestowy folder;
+    const QString plik = folder.plik(QStringLiteral("RAZARAD/razarad1.dat"));
+    const QByteArray stary(9600, 'S');
+    ZapiszPlik(plik, stary);
+
+    int rura[2];
+    QVERIFY(::pipe(rura) == 0);
+    const pid_t dziecko = ::fork();
+    QVERIFY(dziecko >= 0);
+    if (dziecko == 0) {
+        ::close(rura[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QByteArray wynik("no error");
+        try {
+            ZapiszRekord(plik, QByteArray(9600, 'N'));
+        } catch (const BladWeWy &e) {
+            wynik = e.opis().toUtf8();
+        }
+        (void)!::write(rura[1], wynik.constData(), size_t(wynik.size()));
+        ::_exit(0);
+    }
+    ::close(rura[1]);
+    char bufor[128] = {};
+    const ssize_t n = ::read(rura[0], bufor, sizeof bufor - 1);
+    ::close(rura[0]);
+    int stan = 0;
+    ::waitpid(dziecko, &stan, 0);
+    QCOMPARE(QByteArray(bufor, int(qMax<ssize_t>(n, 0))), QByteArray("Disk full"));
+    QCOMPARE(CzytajPlik(plik), stary);
+    QCOMPARE(QDir(folder.plik(QStringLiteral("RAZARAD"))).entryList(QDir::Files), QStringList{"razarad1.dat"});
+}
+
+void TestPlatformy::zapisDoBrakujacegoFolderu()
+{
+    FolderTestowy folder(false);
+    try {
+        ZapiszRekord(Sciezka(folder.sciezka(), QStringLiteral("\\RAZARAD\\kolor1.dat")), "abcd");
+        QFAIL("write into a missing folder succeeded");
+    } catch (const BladWeWy &e) {
+        QCOMPARE(e.opis(), QStringLiteral("File not found"));
+    }
+}
+
+void TestPlatformy::poleTekstowe_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QByteArray>("oczekiwane"); // the field's bytes
+    QTest::addColumn<QString>("odczytany");
+    QTest::newRow("ascii") << "2007-01-01" << 11 << OczekiwanePole(11, "2007-01-01") << "2007-01-01";
+    QTest::newRow("polish letters") << QStringLiteral("Należność łąka ŹŻ") << 30
+                                    << OczekiwanePole(30, "Nale\xBFno\x9C\xE6 \xB3\xB9ka \x8F\xAF")
+                                    << QStringLiteral("Należność łąka ŹŻ");
+    QTest::newRow("cut to n") << "2007-01-011X" << 11 << OczekiwanePole(11, "2007-01-011") << "2007-01-011";
+    QTest::newRow("outside windows-1250") << QStringLiteral("a→b😀c") << 10 << OczekiwanePole(10, "a?b?c")
+                                          << "a?b?c";
+    QTest::newRow("empty") << QString() << 15 << OczekiwanePole(15, "") << QString();
+}
+
+void TestPlatformy::poleTekstowe()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, n);
+    QFETCH(QByteArray, oczekiwane);
+    QFETCH(QString, odczytany);
+    // Surrounding bytes must survive: the field writes only its n + 1 bytes.
+    QByteArray rekord(n + 5, '\xEE');
+    ZapiszPole(rekord, 2, n, tekst);
+    QCOMPARE(rekord.mid(2, n + 1), oczekiwane);
+    QCOMPARE(rekord.left(2), QByteArray(2, '\xEE'));
+    QCOMPARE(rekord.mid(n + 3), QByteArray(2, '\xEE'));
+    QCOMPARE(CzytajPole(rekord, 2, n), odczytany);
+}
+
+void TestPlatformy::uszkodzonaDlugoscPola()
+{
+    QByteArray rekord = OczekiwanePole(5, "abcde") + QByteArray("NEXT");
+    rekord[0] = char(200);
+    QCOMPARE(CzytajPole(rekord, 0, 5), QStringLiteral("abcde"));
+}
+
+void TestPlatformy::obslugaBleduPokazujeJednoOkno()
+{
+    FolderTestowy folder;
+    PlatformaSkryptowa skrypt;
+    UstawPlatforme(&skrypt);
+    bool dalej = false;
+    const bool ok = ObsluzZdarzenie([&] {
+        CzytajRekord(Sciezka(folder.sciezka(), QStringLiteral("\\RAZARAD\\nazwy.dat")), 310);
+        dalej = true;
+    });
+    QVERIFY(!ok);
+    QVERIFY(!dalej);
+    QCOMPARE(skrypt.komunikaty.size(), 1);
+    QVERIFY(skrypt.komunikaty.first().tekst.startsWith(QStringLiteral("File not found\n")));
+    QVERIFY(skrypt.komunikaty.first().tekst.endsWith(QStringLiteral("/RAZARAD/nazwy.dat")));
+    UstawPlatforme(nullptr);
+}
+
+void TestPlatformy::bladArytmetyczny_data()
+{
+    QTest::addColumn<double>("dzielna");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("x/0") << 5.0 << "Floating point division by zero";
+    QTest::newRow("0/0") << 0.0 << "Invalid floating point operation";
+}
+
+void TestPlatformy::bladArytmetyczny()
+{
+    QFETCH(double, dzielna);
+    QFETCH(QString, tekst);
+    QCOMPARE(Podziel(6.0, 3.0), 2.0);
+    try {
+        Podziel(dzielna, 0.0);
+        QFAIL("division by zero went through");
+    } catch (const BladArytmetyczny &e) {
+        QCOMPARE(e.tekst(), tekst);
+    }
+}
+
+void TestPlatformy::filtrKlawiszyEdycji()
+{
+    QLineEdit edycja;
+    UstawFiltrKlawiszy(&edycja, RegulaZnakow(QStringLiteral("0123456789.")));
+    QTest::keyClicks(&edycja, QStringLiteral("12,5a -x7."));
+    QCOMPARE(edycja.text(), QStringLiteral("12.57."));
+    QTest::keyClick(&edycja, Qt::Key_Backspace);
+    QCOMPARE(edycja.text(), QStringLiteral("12.57"));
+}
+
+void TestPlatformy::filtrKlawiszySiatki()
+{
+    QTableWidget tabela(3, 2);
+    tabela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabela));
+    SiatkaTekstowa siatka(&tabela);
+    UstawFiltrKlawiszy(&tabela, RegulaZnakow(QStringLiteral("-0123456789.")));
+    tabela.setCurrentCell(1, 1);
+    tabela.editItem(tabela.item(1, 1) ? tabela.item(1, 1) : (tabela.setItem(1, 1, new QTableWidgetItem), tabela.item(1, 1)));
+    QWidget *edytor = QApplication::focusWidget();
+    QVERIFY(edytor && edytor != &tabela);
+    QTest::keyClicks(edytor, QStringLiteral("2007-01/01,5 x"));
+    QTest::keyClick(edytor, Qt::Key_Return);
+    QCOMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101.5"));
+    QCOMPARE(siatka.biezacyWiersz(-1), 1);
+}
+
+void TestPlatformy::liniaPolecen_data()
+{
+    QTest::addColumn<QString>("linia");
+    QTest::addColumn<QStringList>("slowa");
+    QTest::newRow("plain") << "calc.exe" << QStringList{"calc.exe"};
+    QTest::newRow("quoted") << "\"/opt/my prog/brevin\" -a  b" << QStringList{"/opt/my prog/brevin", "-a", "b"};
+    QTest::newRow("empty quotes") << "x \"\"" << QStringList{"x", ""};
+}
+
+void TestPlatformy::liniaPolecen()
+{
+    QFETCH(QString, linia);
+    QFETCH(QStringList, slowa);
+    QCOMPARE(PodzielLiniePolecen(linia), slowa);
+}
+
+QTEST_MAIN(TestPlatformy)
+#include "tst_platforma.moc"
