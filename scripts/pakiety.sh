@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, when any is missing.
+set -euo pipefail
+
+PAKIETY=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2)
+
+brakujace=()
+for p in "${PAKIETY[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        brakujace+=("$p")
+    fi
+done
+
+if ((${#brakujace[@]})); then
+    echo "Installing: ${brakujace[*]}"
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo_cmd=(sudo)
+    fi
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${brakujace[@]}"
+fi
