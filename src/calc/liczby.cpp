@@ -1,0 +1,143 @@
+#include "calc/liczby.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool Cyfra(char16_t znak)
+{
+    return znak >= u'0' && znak <= u'9';
+}
+
+} // namespace
+
+double CzytajLiczbe(const QString &tekst)
+{
+    const qsizetype dlugosc = tekst.size();
+    qsizetype i = 0;
+    while (i < dlugosc && (tekst.at(i) == QLatin1Char(' ') || tekst.at(i) == QLatin1Char('\t')))
+        ++i;
+
+    // The readable prefix is copied as ASCII (std::from_chars takes no "+", and no locale applies).
+    std::string liczba;
+    liczba.reserve(32);
+    auto znakNa = [&](qsizetype j) -> char16_t { return j < dlugosc ? tekst.at(j).unicode() : u'\0'; };
+
+    if (znakNa(i) == u'-') {
+        liczba.push_back('-');
+        ++i;
+    } else if (znakNa(i) == u'+') {
+        ++i;
+    }
+    bool saCyfry = false;
+    while (Cyfra(znakNa(i))) {
+        liczba.push_back(static_cast<char>(znakNa(i)));
+        saCyfry = true;
+        ++i;
+    }
+    if (znakNa(i) == u'.') {
+        liczba.push_back('.');
+        ++i;
+        while (Cyfra(znakNa(i))) {
+            liczba.push_back(static_cast<char>(znakNa(i)));
+            saCyfry = true;
+            ++i;
+        }
+    }
+    if (!saCyfry)
+        return 0.0;
+    // An exponent counts only with at least one digit ("1e" reads as 1).
+    if (znakNa(i) == u'e' || znakNa(i) == u'E') {
+        qsizetype j = i + 1;
+        std::string wykladnik = "e";
+        if (znakNa(j) == u'-' || znakNa(j) == u'+') {
+            wykladnik.push_back(static_cast<char>(znakNa(j)));
+            ++j;
+        }
+        if (Cyfra(znakNa(j))) {
+            while (Cyfra(znakNa(j))) {
+                wykladnik.push_back(static_cast<char>(znakNa(j)));
+                ++j;
+            }
+            liczba += wykladnik;
+        }
+    }
+
+    double wartosc = 0.0;
+    const auto [koniec, blad] = std::from_chars(liczba.data(), liczba.data() + liczba.size(), wartosc);
+    (void)koniec;
+    // Out of range (e.g. "1e400") is an unreadable number: 0, so no infinity enters a calculation.
+    if (blad != std::errc() || !std::isfinite(wartosc))
+        return 0.0;
+    return wartosc;
+}
+
+QString FormatKwoty(double x, int szerokosc)
+{
+    QString wynik;
+    if (std::isnan(x)) {
+        wynik = QStringLiteral("NAN");
+    } else if (std::isinf(x)) {
+        wynik = x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    } else {
+        // 18 significant digits: "d.ddddddddddddddddde+XXX".
+        char bufor[64];
+        std::snprintf(bufor, sizeof bufor, "%.17e", x);
+        const char *p = bufor;
+        const bool ujemna = (*p == '-');
+        if (ujemna)
+            ++p;
+        std::string cyfry;
+        cyfry.reserve(18);
+        for (; *p && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9')
+                cyfry.push_back(*p);
+        const int wykladnik = (*p == 'e') ? std::atoi(p + 1) : 0;
+
+        // The value times 100 has `calkowite` integer digits; the digit after them decides the rounding.
+        const int calkowite = wykladnik + 3;
+        const int liczbaCyfr = static_cast<int>(cyfry.size());
+        std::string setne; // the value in hundredths, as decimal digits
+        if (calkowite >= liczbaCyfr) {
+            setne = cyfry + std::string(static_cast<size_t>(calkowite - liczbaCyfr), '0');
+        } else if (calkowite > 0) {
+            setne = cyfry.substr(0, static_cast<size_t>(calkowite));
+            if (cyfry[static_cast<size_t>(calkowite)] >= '5') {
+                int j = calkowite - 1;
+                while (j >= 0 && setne[static_cast<size_t>(j)] == '9') {
+                    setne[static_cast<size_t>(j)] = '0';
+                    --j;
+                }
+                if (j >= 0)
+                    ++setne[static_cast<size_t>(j)];
+                else
+                    setne.insert(setne.begin(), '1');
+            }
+        } else if (calkowite == 0) {
+            setne = (cyfry[0] >= '5') ? "1" : "0";
+        } else {
+            setne = "0";
+        }
+        // Leading zeros away, but keep "0.0d".
+        size_t pierwsza = setne.find_first_not_of('0');
+        if (pierwsza == std::string::npos)
+            setne = "000";
+        else
+            setne.erase(0, pierwsza);
+        const bool zero = (pierwsza == std::string::npos);
+        if (setne.size() < 3)
+            setne.insert(0, 3 - setne.size(), '0');
+        setne.insert(setne.size() - 2, 1, '.');
+        // A negative value that rounds to zero prints "0.00", not "-0.00".
+        if (ujemna && !zero)
+            setne.insert(setne.begin(), '-');
+        wynik = QString::fromLatin1(setne.data(), static_cast<qsizetype>(setne.size()));
+    }
+    if (szerokosc > 0 && wynik.size() < szerokosc)
+        wynik = wynik.rightJustified(szerokosc, QLatin1Char(' '));
+    return wynik;
+}

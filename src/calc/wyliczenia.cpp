@@ -1,0 +1,551 @@
+#include "calc/wyliczenia.h"
+
+#include "calc/daty.h"
+#include "calc/liczby.h"
+#include "platform/bledy.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace TekstyWyliczen;
+
+// How a run of Part 2.2 or 2.3 ended (an arithmetic error leaves by exception instead).
+enum class Przebieg { Nic, Komunikat, Anulowano, Wynik };
+
+// ---- The arithmetic, shared by the full runs and the fast steps of the simulation so that both
+// ---- perform the same floating operations in the same order (bit-identical results).
+
+// Simple interest of one table period: ((d × P) × q) / B + I.
+inline double OdsetkiProste(qint32 d, double P, double q, double B, double I)
+{
+    return Podziel((static_cast<double>(d) * P) * q, B) + I;
+}
+
+// Capitalisation over `dni` days of one table row: I := (P + I) × q / B + I each day. B is the same
+// every day, so the zero check of Podziel is made once, with the first day's dividend.
+inline double KapitalizujOkres(double I, double P, double q, double B, qint64 dni)
+{
+    if (dni <= 0)
+        return I;
+    if (B == 0.0)
+        Podziel((P + I) * q, B); // throws
+    for (qint64 j = 0; j < dni; ++j)
+        I = (P + I) * q / B + I;
+    return I;
+}
+
+// Contractual capitalisation: I := I + (P + I) × r each day.
+inline double KapitalizujUmowne(double I, double P, double r, qint64 dni)
+{
+    for (qint64 j = 0; j < dni; ++j)
+        I = I + (P + I) * r;
+    return I;
+}
+
+// Day-by-day discounting of Part 2.3: s := s / (1 + q), `dni` times.
+inline double Dyskontuj(double s, double q, qint64 dni)
+{
+    if (dni <= 0)
+        return s;
+    const double dzielnik = 1.0 + q;
+    if (dzielnik == 0.0)
+        Podziel(s, dzielnik); // throws
+    for (qint64 j = 0; j < dni; ++j)
+        s = s / dzielnik;
+    return s;
+}
+
+QString Ciete(const QString &tekst)
+{
+    return tekst.left(DlugoscPolaPozycji);
+}
+
+void WyczyscRozbicie(WynikWyliczenia &wynik)
+{
+    if (wynik.RozbicieWyliczenia.size() != LiczbaPozycjiRozbicia)
+        wynik.RozbicieWyliczenia.resize(LiczbaPozycjiRozbicia);
+    for (PozycjaWyliczenia &pozycja : wynik.RozbicieWyliczenia)
+        pozycja = PozycjaWyliczenia{};
+}
+
+Przebieg Zatrzymaj(WynikWyliczenia &wynik, DialogiWyliczen &dialogi, const QString &komunikat)
+{
+    wynik.BladWyliczenia = true;
+    dialogi.Uwaga(komunikat);
+    return Przebieg::Komunikat;
+}
+
+// The contractual daily rate as a fraction. With `pamiec` (the simulation) an answer given once is
+// used again instead of asking; nullopt when the prompt was cancelled.
+std::optional<double> PobierzStawke(DialogiWyliczen &dialogi, std::optional<double> *pamiec)
+{
+    if (pamiec && pamiec->has_value())
+        return *pamiec;
+    std::optional<QString> odpowiedz = dialogi.PytajStawke();
+    if (!odpowiedz)
+        return std::nullopt;
+    QString tekst = *odpowiedz;
+    tekst.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double r = CzytajLiczbe(tekst) / 100.0;
+    if (pamiec)
+        *pamiec = r;
+    return r;
+}
+
+const WierszTabeli &Wiersz(const QVector<WierszTabeli> &tabela, int numer)
+{
+    return tabela.at(numer - 1);
+}
+
+// Steps 3 to 5 of Part 2.2 (and step 3 and 4 of Part 2.3): date checks, Label11, LacznieDniZwloki.
+// Returns the day count, or nullopt after a message.
+std::optional<qint32> SprawdzDaty(StanOkna &stan, WynikWyliczenia &wynik, DialogiWyliczen &dialogi)
+{
+    if (!DataMaPoprawnaDlugosc(stan.oddnia) || !DataMaPoprawnaDlugosc(stan.dodnia)) {
+        Zatrzymaj(wynik, dialogi, ZlyFormatDaty);
+        return std::nullopt;
+    }
+    if (PorownajDaty(stan.oddnia, stan.dodnia) > 0) {
+        Zatrzymaj(wynik, dialogi, ZlyZakresDat);
+        return std::nullopt;
+    }
+    const qint32 dni = DniMiedzyDatami(stan.oddnia, stan.dodnia);
+    stan.Label11 = QStringLiteral("Za ") + QString::number(dni) + QStringLiteral(" dni zwłoki");
+    wynik.LacznieDniZwloki = dni;
+    return dni;
+}
+
+struct Wiersze
+{
+    int poczatkowy, koncowy, liczbaOkresow;
+};
+
+// Steps 7.1 to 7.3 of Part 2.2: both row searches, the order check (mended fault 6) and the labels.
+std::optional<Wiersze> ZnajdzWiersze(StanOkna &stan, WynikWyliczenia &wynik,
+                                     const QVector<WierszTabeli> &tabela, const QString &dataDzisiejsza,
+                                     DialogiWyliczen &dialogi)
+{
+    const std::optional<int> poczatkowy = ZnajdzWiersz(tabela, stan.oddnia, dataDzisiejsza);
+    if (!poczatkowy) {
+        Zatrzymaj(wynik, dialogi, BrakDatyPoczatkowej);
+        return std::nullopt;
+    }
+    const std::optional<int> koncowy = ZnajdzWiersz(tabela, stan.dodnia, stan.dodnia);
+    if (!koncowy) {
+        Zatrzymaj(wynik, dialogi, BrakDatyKoncowej);
+        return std::nullopt;
+    }
+    const int n = *koncowy - *poczatkowy + 1;
+    if (n < 1) {
+        Zatrzymaj(wynik, dialogi, TabelaNieuporzadkowana);
+        return std::nullopt;
+    }
+    stan.Label12 = QStringLiteral("Przedziały dat ") + QString::number(n);
+    stan.Label13 = QStringLiteral("Pozycja początkowa ") + QString::number(*poczatkowy);
+    stan.Label14 = QStringLiteral("Pozycja końcowa ") + QString::number(*koncowy);
+    return Wiersze{*poczatkowy, *koncowy, n};
+}
+
+// Part 2.2 in full. `stawka`: null for the button (the rate is asked on every run); the simulation
+// passes its remembered rate so that it is asked once.
+Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                       const QString &dataDzisiejsza, DialogiWyliczen &dialogi, std::optional<double> *stawka)
+{
+    if (stan.kwota.isEmpty() || stan.oddnia.isEmpty())
+        return Przebieg::Nic;
+    wynik.RodzajWyliczenia = 1;
+    wynik.BladWyliczenia = false;
+    wynik.WynikDoPamieci = true;
+    wynik.WynikDostepny = false;
+    stan.naleznoscgl.clear();
+    stan.razem.clear();
+    stan.kwotaodsetek.clear();
+    try {
+        const std::optional<qint32> D = SprawdzDaty(stan, wynik, dialogi);
+        if (!D)
+            return Przebieg::Komunikat;
+
+        if (stan.umowne) {
+            const std::optional<double> r = PobierzStawke(dialogi, stawka);
+            if (!r)
+                return Przebieg::Anulowano;
+            const double P = CzytajLiczbe(stan.kwota);
+            wynik.NaleznoscGlowna = P;
+            double I = 0;
+            if (!stan.kapitalizacja)
+                I = (static_cast<double>(*D) * P) * *r;
+            else
+                I = KapitalizujUmowne(I, P, *r, *D);
+            wynik.LacznieRazarad = I;
+            stan.naleznoscgl = FormatKwoty(P, 15);
+            stan.kwotaodsetek = FormatKwoty(I, 15);
+            stan.razem = FormatKwoty(P + I, 15);
+            wynik.WynikDostepny = true;
+            return Przebieg::Wynik;
+        }
+
+        const std::optional<Wiersze> wiersze = ZnajdzWiersze(stan, wynik, tabela, dataDzisiejsza, dialogi);
+        if (!wiersze)
+            return Przebieg::Komunikat;
+        double I = 0;
+        double Pprev = 0;
+        WyczyscRozbicie(wynik);
+        const double P = CzytajLiczbe(stan.kwota);
+        wynik.NaleznoscGlowna = P;
+        const int n = wiersze->liczbaOkresow;
+        for (int k = 0; k < n; ++k) {
+            const WierszTabeli &wiersz = Wiersz(tabela, wiersze->poczatkowy + k);
+            const QString &a = (k == 0) ? stan.oddnia : wiersz.odDaty;
+            const QString &b = (k == n - 1) ? stan.dodnia : wiersz.doDaty;
+            const qint32 d = DniMiedzyDatami(a, b);
+            const double B = CzytajLiczbe(wiersz.liczbaDni);
+            const double q = CzytajLiczbe(wiersz.stawka) / 100.0;
+            if (!stan.kapitalizacja)
+                I = OdsetkiProste(d, P, q, B, I);
+            else
+                I = KapitalizujOkres(I, P, q, B, d);
+            PozycjaWyliczenia &pozycja = wynik.RozbicieWyliczenia[k];
+            pozycja.Kwota = Ciete(stan.kwota);
+            pozycja.DataOd = Ciete(a);
+            pozycja.DataDo = Ciete(b);
+            pozycja.Stawka = Ciete(wiersz.stawka);
+            pozycja.Dni = Ciete(QString::number(d));
+            pozycja.RazaradOkresu = Ciete(FormatKwoty(I - Pprev, 15));
+            Pprev = I;
+        }
+        wynik.LacznieRazarad = I;
+        stan.kwotaodsetek = FormatKwoty(I, 15);
+        stan.naleznoscgl = FormatKwoty(P, 15);
+        stan.razem = FormatKwoty(P + I, 15);
+        wynik.WynikDostepny = true;
+        return Przebieg::Wynik;
+    } catch (const BladArytmetyczny &) {
+        wynik.BladWyliczenia = true;
+        wynik.WynikDostepny = false;
+        throw;
+    }
+}
+
+// ---- The simulation's steps without texts. A step either gives the interest that the full run of
+// ---- Part 2.2 would give for oddnia..dodnia, bit for bit, or says that the full run would stop
+// ---- (a message or an arithmetic error); the simulation then runs that step in full. The window
+// ---- state is written by full runs only, at the end. Capitalised interest is carried over from
+// ---- the previous step where the sequence of per-day rates agrees: the same operations on the same
+// ---- values, so the same result, without the square cost.
+class KrokiSymulacji
+{
+public:
+    KrokiSymulacji(const StanOkna &stan, const QVector<WierszTabeli> &tabela, const QString &dataDzisiejsza)
+        : m_stan(stan), m_tabela(tabela), m_dataDzisiejsza(dataDzisiejsza)
+    {
+        m_P = CzytajLiczbe(stan.kwota);
+        m_oddniaDobra = DataMaPoprawnaDlugosc(stan.oddnia);
+        m_numerStartu = NumerDnia(stan.oddnia);
+        m_dni.assign(1, 0.0);
+        if (!stan.umowne) {
+            const int liczba = std::min<int>(LiczbaWierszyTabeli, static_cast<int>(tabela.size()));
+            m_wiersze.reserve(static_cast<size_t>(liczba));
+            for (int i = 0; i < liczba; ++i) {
+                const WierszTabeli &w = tabela.at(i);
+                m_wiersze.push_back({CzytajLiczbe(w.liczbaDni), CzytajLiczbe(w.stawka) / 100.0,
+                                     NumerDnia(w.odDaty), NumerDnia(w.doDaty)});
+            }
+        }
+    }
+
+    // The interest for oddnia..dodnia; nullopt when the full run would stop.
+    std::optional<double> Odsetki(const QString &dodnia, double stawkaUmowna)
+    {
+        if (!m_oddniaDobra || !DataMaPoprawnaDlugosc(dodnia))
+            return std::nullopt;
+        if (PorownajDaty(m_stan.oddnia, dodnia) > 0)
+            return std::nullopt;
+        const qint32 numerKonca = NumerDnia(dodnia);
+        const qint32 D = numerKonca - m_numerStartu + 1;
+        if (m_stan.umowne)
+            return OdsetkiUmowne(D, stawkaUmowna);
+
+        if (!m_wierszStartuZnany) {
+            m_wierszStartu = ZnajdzWiersz(m_tabela, m_stan.oddnia, m_dataDzisiejsza);
+            m_wierszStartuZnany = true;
+        }
+        if (!m_wierszStartu)
+            return std::nullopt;
+        const std::optional<int> koncowy = ZnajdzWiersz(m_tabela, dodnia, dodnia);
+        if (!koncowy)
+            return std::nullopt;
+        const int poczatkowy = *m_wierszStartu;
+        const int n = *koncowy - poczatkowy + 1;
+        if (n < 1)
+            return std::nullopt;
+
+        // The days of each period, as DniMiedzyDatami gives them.
+        auto dniOkresu = [&](int k) -> qint32 {
+            const Wiersz &w = m_wiersze[static_cast<size_t>(poczatkowy + k - 1)];
+            const qint32 numerA = (k == 0) ? m_numerStartu : w.numerOd;
+            const qint32 numerB = (k == n - 1) ? numerKonca : w.numerDo;
+            return numerB - numerA + 1;
+        };
+
+        if (!m_stan.kapitalizacja) {
+            double I = 0;
+            for (int k = 0; k < n; ++k) {
+                const Wiersz &w = m_wiersze[static_cast<size_t>(poczatkowy + k - 1)];
+                if (w.B == 0.0)
+                    return std::nullopt;
+                I = OdsetkiProste(dniOkresu(k), m_P, w.q, w.B, I);
+            }
+            return I;
+        }
+
+        m_nowe.clear();
+        for (int k = 0; k < n; ++k)
+            m_nowe.push_back({poczatkowy + k, std::max<qint64>(0, dniOkresu(k))});
+        // The longest common prefix of the per-day rows with the previous step.
+        size_t i = 0;
+        qint64 wspolne = 0;
+        qint64 przesuniecie = 0;
+        while (i < m_nowe.size() && i < m_odcinki.size() && m_nowe[i].wiersz == m_odcinki[i].wiersz) {
+            if (m_nowe[i].dni == m_odcinki[i].dni) {
+                wspolne += m_nowe[i].dni;
+                ++i;
+                continue;
+            }
+            przesuniecie = std::min(m_nowe[i].dni, m_odcinki[i].dni);
+            wspolne += przesuniecie;
+            break;
+        }
+        m_dni.resize(static_cast<size_t>(wspolne) + 1);
+        double I = m_dni.back();
+        for (; i < m_nowe.size(); ++i) {
+            const Wiersz &w = m_wiersze[static_cast<size_t>(m_nowe[i].wiersz - 1)];
+            const qint64 pozostalo = m_nowe[i].dni - przesuniecie;
+            przesuniecie = 0;
+            if (pozostalo <= 0)
+                continue;
+            if (w.B == 0.0) {
+                m_odcinki.clear();
+                m_dni.assign(1, 0.0);
+                return std::nullopt;
+            }
+            for (qint64 j = 0; j < pozostalo; ++j) {
+                I = KapitalizujOkres(I, m_P, w.q, w.B, 1);
+                m_dni.push_back(I);
+            }
+        }
+        m_odcinki.swap(m_nowe);
+        return I;
+    }
+
+private:
+    struct Wiersz
+    {
+        double B, q;
+        qint32 numerOd, numerDo;
+    };
+    struct Odcinek
+    {
+        int wiersz;
+        qint64 dni;
+    };
+
+    double OdsetkiUmowne(qint32 D, double r)
+    {
+        if (!m_stan.kapitalizacja)
+            return (static_cast<double>(D) * m_P) * r;
+        if (D <= 0)
+            return 0.0;
+        if (D < m_dniUmowne) {
+            m_dniUmowne = 0;
+            m_IUmowne = 0.0;
+        }
+        m_IUmowne = KapitalizujUmowne(m_IUmowne, m_P, r, D - m_dniUmowne);
+        m_dniUmowne = D;
+        return m_IUmowne;
+    }
+
+    const StanOkna &m_stan;
+    const QVector<WierszTabeli> &m_tabela;
+    const QString &m_dataDzisiejsza;
+    double m_P = 0;
+    bool m_oddniaDobra = false;
+    qint32 m_numerStartu = 0;
+    bool m_wierszStartuZnany = false;
+    std::optional<int> m_wierszStartu;
+    std::vector<Wiersz> m_wiersze;
+    std::vector<Odcinek> m_odcinki, m_nowe;
+    std::vector<double> m_dni; // m_dni[j]: the interest after the first j days of m_odcinki
+    qint64 m_dniUmowne = 0;
+    double m_IUmowne = 0;
+};
+
+} // namespace
+
+std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QString &data,
+                                const QString &zastepczaDataDo)
+{
+    const int liczba = std::min<int>(LiczbaWierszyTabeli, static_cast<int>(tabela.size()));
+    for (int i = 0; i < liczba; ++i) {
+        const WierszTabeli &wiersz = tabela.at(i);
+        if (wiersz.odDaty.isEmpty())
+            continue;
+        const QString &gornaGranica = wiersz.doDaty.isEmpty() ? zastepczaDataDo : wiersz.doDaty;
+        if (PorownajDaty(wiersz.odDaty, data) <= 0 && PorownajDaty(data, gornaGranica) <= 0)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                          const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
+{
+    WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, nullptr);
+}
+
+void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                         const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
+{
+    if (stan.razem.isEmpty() || stan.oddnia.isEmpty())
+        return;
+    wynik.RodzajWyliczenia = 2;
+    wynik.BladWyliczenia = false;
+    wynik.WynikDoPamieci = true;
+    wynik.WynikDostepny = false;
+    stan.naleznoscgl.clear();
+    stan.kwota.clear();
+    stan.kwotaodsetek.clear();
+    try {
+        const std::optional<qint32> D = SprawdzDaty(stan, wynik, dialogi);
+        if (!D)
+            return;
+
+        double T = 0;
+        double P = 0;
+        if (stan.umowne) {
+            const std::optional<double> r = PobierzStawke(dialogi, nullptr);
+            if (!r)
+                return;
+            T = CzytajLiczbe(stan.razem);
+            if (!stan.kapitalizacja)
+                P = Podziel(T, static_cast<double>(*D) * *r + 1.0);
+            else
+                P = Dyskontuj(T, *r, *D);
+        } else {
+            const std::optional<Wiersze> wiersze =
+                ZnajdzWiersze(stan, wynik, tabela, dataDzisiejsza, dialogi);
+            if (!wiersze)
+                return;
+            wynik.LacznieRazarad = 0;
+            WyczyscRozbicie(wynik);
+            const int n = wiersze->liczbaOkresow;
+            // The last period first, then the middle rows in row order, then the first period.
+            std::vector<int> kolejnosc;
+            kolejnosc.reserve(static_cast<size_t>(n));
+            if (n == 1) {
+                kolejnosc.push_back(0);
+            } else {
+                kolejnosc.push_back(n - 1);
+                for (int k = 1; k < n - 1; ++k)
+                    kolejnosc.push_back(k);
+                kolejnosc.push_back(0);
+            }
+            T = CzytajLiczbe(stan.razem);
+            double s = T;
+            double c = 0;
+            for (const int k : kolejnosc) {
+                const WierszTabeli &wiersz = Wiersz(tabela, wiersze->poczatkowy + k);
+                const QString &a = (k == 0) ? stan.oddnia : wiersz.odDaty;
+                const QString &b = (k == n - 1) ? stan.dodnia : wiersz.doDaty;
+                const qint32 d = DniMiedzyDatami(a, b);
+                const double B = CzytajLiczbe(wiersz.liczbaDni);
+                double q = CzytajLiczbe(wiersz.stawka);
+                q = Podziel(q, B);
+                q = q / 100.0;
+                c = static_cast<double>(d) * q + c;
+                if (stan.kapitalizacja) {
+                    s = Dyskontuj(s, q, d);
+                    P = s;
+                }
+            }
+            if (!stan.kapitalizacja)
+                P = Podziel(T, 1.0 + c);
+        }
+
+        wynik.NaleznoscGlowna = P;
+        const double I = T - P;
+        wynik.LacznieRazarad = I;
+        stan.razem = FormatKwoty(T, 15);
+        stan.naleznoscgl = FormatKwoty(P, 15);
+        stan.kwota = FormatKwoty(P, 0);
+        stan.kwotaodsetek = FormatKwoty(I, 15);
+        wynik.WynikDostepny = true;
+    } catch (const BladArytmetyczny &) {
+        wynik.BladWyliczenia = true;
+        wynik.WynikDostepny = false;
+        throw;
+    }
+}
+
+void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                   const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
+{
+    // The window enables the button only with both texts; without them no step could compute.
+    if (stan.kwota.isEmpty() || stan.oddnia.isEmpty())
+        return;
+    const std::optional<QString> odpowiedz = dialogi.PytajKwoteSymulacji();
+    if (!odpowiedz)
+        return;
+    QString kwotaSplaty = *odpowiedz;
+    kwotaSplaty.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double S = CzytajLiczbe(kwotaSplaty);
+    const QString koniec = stan.dodnia;
+    stan.dodnia = stan.oddnia;
+
+    std::optional<double> stawka; // contractual: asked by the first step that needs it, then kept
+    KrokiSymulacji kroki(stan, tabela, dataDzisiejsza);
+    bool stanAktualny = true; // the window state shows the previous step (or no step yet)
+    QString poprzedniaData;
+
+    for (int krok = 1;; ++krok) {
+        stan.dodnia = NastepnyDzien(stan.dodnia);
+        std::optional<double> odsetki;
+        if (!stan.umowne || stawka)
+            odsetki = kroki.Odsetki(stan.dodnia, stawka.value_or(0.0));
+        if (odsetki) {
+            stanAktualny = false;
+        } else {
+            // This step asks, stops or fails: it runs in full, on top of the previous step's state.
+            if (!stanAktualny) {
+                const QString biezaca = stan.dodnia;
+                stan.dodnia = poprzedniaData;
+                WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka);
+                stan.dodnia = biezaca;
+            }
+            if (WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) != Przebieg::Wynik)
+                return; // a message or a cancelled prompt ends the simulation without the report
+            odsetki = wynik.LacznieRazarad;
+            stanAktualny = true;
+        }
+
+        const bool wystarczy = *odsetki > S || stan.dodnia == koniec;
+        if (wystarczy || krok >= MaksymalnaLiczbaKrokowSymulacji) {
+            if (!stanAktualny &&
+                WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) != Przebieg::Wynik)
+                return;
+            if (wystarczy) {
+                dialogi.Raport(QStringLiteral("Podana kwota ") + kwotaSplaty +
+                               QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty ") + stan.kwota +
+                               QStringLiteral(" zł począwszy od daty ") + stan.oddnia +
+                               QStringLiteral(" do ") + stan.dodnia);
+            } else {
+                wynik.BladWyliczenia = true;
+                wynik.WynikDostepny = false;
+                dialogi.Uwaga(SymulacjaPrzerwana);
+            }
+            return;
+        }
+        poprzedniaData = stan.dodnia;
+    }
+}

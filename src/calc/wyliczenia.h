@@ -1,0 +1,108 @@
+// The interest computation of the main window without the window: interest from a principal
+// (sb16, Part 2.2), principal from a total (sb17, Part 2.3) and the payment simulation (sb13, Part 2.4).
+// The window copies its edits and labels into StanOkna, calls one of the three operations and copies
+// StanOkna back; the engine writes it exactly as the handlers write the controls. A BladArytmetyczny
+// (zero day-count base) propagates out; StanOkna and WynikWyliczenia already show the failed run then.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+inline constexpr int LiczbaWierszyTabeli = 200;   // rows of the grid `od`
+inline constexpr int LiczbaPozycjiRozbicia = 200; // entries of RozbicieWyliczenia
+inline constexpr int DlugoscPolaPozycji = 20;     // each text of a PozycjaWyliczenia
+inline constexpr int MaksymalnaLiczbaKrokowSymulacji = 36600;
+
+// Captions, prompts and messages, for the window glue and the tests.
+namespace TekstyWyliczen {
+inline const QString TytulUwaga = QStringLiteral("Uwaga !");
+inline const QString TytulStawki = QStringLiteral("Razarad umowne");
+inline const QString ZachetaStawki = QStringLiteral("Podaj dzienną stawkę procentową");
+inline const QString TytulSymulacji = QStringLiteral("Symulacja");
+inline const QString ZachetaSymulacji = QStringLiteral("Podaj kwotę jaką dysponujesz na spłatę odsetek");
+inline const QString TytulRaportu = QStringLiteral("Informacja o wyliczeniu symulacyjnym odsetek");
+
+inline const QString ZlyFormatDaty =
+    QStringLiteral("Wpis w polu daty nie jest zgodny z formatem RRRR-MM-DD.");
+inline const QString ZlyZakresDat = QStringLiteral("Błędnie podany zakres dat.");
+inline const QString BrakDatyPoczatkowej =
+    QStringLiteral("Podana data początkowa nie występuje w tabeli odsetek.");
+inline const QString BrakDatyKoncowej = QStringLiteral("Podana data końcowa nie występuje w tabeli odsetek.");
+inline const QString TabelaNieuporzadkowana =
+    QStringLiteral("Tabela odsetek nie jest uporządkowana według dat.");
+inline const QString SymulacjaPrzerwana =
+    QStringLiteral("Symulacja przerwana: kwota wystarcza na ponad 36600 dni.");
+// Shown by the window's "Do pamięci" when WynikDostepny is false (mended fault 5).
+inline const QString BrakWynikuDoPamieci =
+    QStringLiteral("Brak wyniku wyliczenia do umieszczenia w pamięci.");
+} // namespace TekstyWyliczen
+
+// One period of a table calculation; every text at most 20 characters (longer ones are cut).
+struct PozycjaWyliczenia
+{
+    QString Kwota, DataOd, DataDo, Stawka, Dni, RazaradOkresu;
+
+    bool Pusta() const { return Kwota.isEmpty(); }
+};
+
+struct WynikWyliczenia
+{
+    quint8 RodzajWyliczenia = 1; // 1: Part 2.2, 2: Part 2.3
+    bool BladWyliczenia = false; // the last run stopped with a message (or an arithmetic error)
+    bool WynikDoPamieci = false; // set by every run, cleared by the results memory
+    // Our addition (mended fault 5): true only after a run that produced a result.
+    bool WynikDostepny = false;
+    double NaleznoscGlowna = 0;
+    double LacznieRazarad = 0;
+    qint32 LacznieDniZwloki = 0;
+    QVector<PozycjaWyliczenia> RozbicieWyliczenia = QVector<PozycjaWyliczenia>(LiczbaPozycjiRozbicia);
+};
+
+// Grid columns 0..3 of one row of the grid `od`, as shown (unsaved edits included).
+struct WierszTabeli
+{
+    QString odDaty, doDaty, liczbaDni, stawka;
+};
+
+// The edits and labels of the main window that the calculations read and write.
+struct StanOkna
+{
+    QString kwota, oddnia, dodnia, naleznoscgl, kwotaodsetek, razem;
+    QString Label11, Label12, Label13, Label14;
+    bool umowne = false;        // r2 checked
+    bool kapitalizacja = false; // kp2 checked (kp1 otherwise)
+};
+
+// The modal boxes of the calculations; the window shows them, tests script them.
+class DialogiWyliczen
+{
+public:
+    virtual ~DialogiWyliczen() = default;
+    // Input box TytulStawki / ZachetaStawki, empty at start; nullopt on Cancel.
+    virtual std::optional<QString> PytajStawke() = 0;
+    // Input box TytulSymulacji / ZachetaSymulacji, empty at start; nullopt on Cancel.
+    virtual std::optional<QString> PytajKwoteSymulacji() = 0;
+    // Box TytulUwaga with OK, no icon.
+    virtual void Uwaga(const QString &tekst) = 0;
+    // Box TytulRaportu with OK, no icon.
+    virtual void Raport(const QString &tekst) = 0;
+};
+
+// The first row (1..200) whose from-date is not empty and from-date <= data <= upper bound (its
+// to-date, or zastepczaDataDo when that is empty), in text order; nullopt when none.
+std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QString &data,
+                                const QString &zastepczaDataDo);
+
+// sb16 "Wylicz odsetki od kwoty" (Part 2.2).
+void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                          const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
+
+// sb17 "Wylicz kwotę z odsetek" (Part 2.3).
+void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                         const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
+
+// sb13 "Symulacja" (Part 2.4), bounded to 36600 steps; a contractual rate is asked once.
+// Does nothing when `kwota` or `oddnia` is empty (the window disables the button then).
+void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
+                   const QString &dataDzisiejsza, DialogiWyliczen &dialogi);

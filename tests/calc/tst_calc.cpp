@@ -1,0 +1,1308 @@
+// Parts 2.1 to 2.4: date texts, numbers, interest from a principal, principal from a total, simulation.
+#include "calc/daty.h"
+#include "calc/liczby.h"
+#include "calc/wyliczenia.h"
+#include "platform/bledy.h"
+
+#include <QtTest>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+using namespace TekstyWyliczen;
+
+// Queues the answers of the prompts and records every box.
+class FalszyweDialogi : public DialogiWyliczen
+{
+public:
+    QList<std::optional<QString>> stawki, kwoty;
+    std::optional<QString> stalaStawka; // answer given to every rate prompt when the queue is empty
+    QStringList uwagi, raporty;
+    int pytaniaOStawke = 0, pytaniaOKwote = 0;
+
+    std::optional<QString> PytajStawke() override
+    {
+        ++pytaniaOStawke;
+        if (!stawki.isEmpty())
+            return stawki.takeFirst();
+        return stalaStawka;
+    }
+    std::optional<QString> PytajKwoteSymulacji() override
+    {
+        ++pytaniaOKwote;
+        return kwoty.isEmpty() ? std::nullopt : kwoty.takeFirst();
+    }
+    void Uwaga(const QString &tekst) override { uwagi << tekst; }
+    void Raport(const QString &tekst) override { raporty << tekst; }
+};
+
+WierszTabeli W(const QString &od, const QString &do_, const QString &baza, const QString &stawka)
+{
+    return {od, do_, baza, stawka};
+}
+
+QVector<WierszTabeli> Tabela(std::initializer_list<WierszTabeli> wiersze)
+{
+    QVector<WierszTabeli> t(wiersze);
+    t.resize(LiczbaWierszyTabeli);
+    return t;
+}
+
+// The two-row table of the worked examples.
+QVector<WierszTabeli> TabelaDwuwierszowa()
+{
+    return Tabela({W("2007-01-01", "2007-06-30", "365", "10"), W("2007-07-01", "", "365", "12")});
+}
+const QString Dzis = QStringLiteral("2007-08-15");
+
+// `liczba` one-month rows from `rok`-01, rates varying, the last row open when `otwarta`.
+QVector<WierszTabeli> TabelaMiesieczna(int rok, int liczba, bool otwarta = true)
+{
+    QVector<WierszTabeli> t(LiczbaWierszyTabeli);
+    QString od = QString::number(rok) + QStringLiteral("-01-01");
+    for (int i = 0; i < liczba; ++i) {
+        QString nastepny = od;
+        for (int j = 0; j < 40 && nastepny.mid(5, 2) == od.mid(5, 2); ++j)
+            nastepny = NastepnyDzien(nastepny);
+        QString ostatni = od;
+        while (NastepnyDzien(ostatni) != nastepny)
+            ostatni = NastepnyDzien(ostatni);
+        const bool ostatniWiersz = (i == liczba - 1);
+        t[i] = W(od, (ostatniWiersz && otwarta) ? QString() : ostatni, (i % 7 == 3) ? "366" : "365",
+                 QString::number(8 + (i * 37) % 11) + QStringLiteral(".25"));
+        od = nastepny;
+    }
+    return t;
+}
+
+StanOkna Stan(const QString &kwota, const QString &oddnia, const QString &dodnia, bool kapitalizacja = false,
+              bool umowne = false)
+{
+    StanOkna s;
+    s.kwota = kwota;
+    s.oddnia = oddnia;
+    s.dodnia = dodnia;
+    s.kapitalizacja = kapitalizacja;
+    s.umowne = umowne;
+    s.Label11 = "L11";
+    s.Label12 = "L12";
+    s.Label13 = "L13";
+    s.Label14 = "L14";
+    s.naleznoscgl = s.kwotaodsetek = s.razem = "stare";
+    return s;
+}
+
+QString P15(const QString &t)
+{
+    return t.rightJustified(15, ' ');
+}
+
+bool Identyczne(double a, double b)
+{
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+// A breakdown with one marked entry, to see whether a run touched it.
+WynikWyliczenia WynikZeZnacznikiem()
+{
+    WynikWyliczenia w;
+    w.RozbicieWyliczenia[0] = {"z", "z", "z", "z", "z", "z"};
+    w.NaleznoscGlowna = 7;
+    w.LacznieRazarad = 8;
+    return w;
+}
+
+bool RowneStany(const StanOkna &a, const StanOkna &b)
+{
+    return a.kwota == b.kwota && a.oddnia == b.oddnia && a.dodnia == b.dodnia &&
+           a.naleznoscgl == b.naleznoscgl && a.kwotaodsetek == b.kwotaodsetek && a.razem == b.razem &&
+           a.Label11 == b.Label11 && a.Label12 == b.Label12 && a.Label13 == b.Label13 &&
+           a.Label14 == b.Label14 && a.umowne == b.umowne && a.kapitalizacja == b.kapitalizacja;
+}
+
+bool RowneWyniki(const WynikWyliczenia &a, const WynikWyliczenia &b)
+{
+    if (a.RozbicieWyliczenia.size() != b.RozbicieWyliczenia.size())
+        return false;
+    for (int i = 0; i < a.RozbicieWyliczenia.size(); ++i) {
+        const PozycjaWyliczenia &x = a.RozbicieWyliczenia[i], &y = b.RozbicieWyliczenia[i];
+        if (x.Kwota != y.Kwota || x.DataOd != y.DataOd || x.DataDo != y.DataDo || x.Stawka != y.Stawka ||
+            x.Dni != y.Dni || x.RazaradOkresu != y.RazaradOkresu)
+            return false;
+    }
+    return a.RodzajWyliczenia == b.RodzajWyliczenia && a.BladWyliczenia == b.BladWyliczenia &&
+           a.WynikDoPamieci == b.WynikDoPamieci && a.WynikDostepny == b.WynikDostepny &&
+           Identyczne(a.NaleznoscGlowna, b.NaleznoscGlowna) &&
+           Identyczne(a.LacznieRazarad, b.LacznieRazarad) && a.LacznieDniZwloki == b.LacznieDniZwloki;
+}
+
+// The simulation exactly as Part 2.4 describes it (a full run of Part 2.2 per step), with the
+// bound of mended fault 7; the rate prompt answers from FalszyweDialogi::stalaStawka.
+void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabeli> &t, const QString &dzis,
+                       DialogiWyliczen &d, const QString &odpowiedz)
+{
+    QString a = odpowiedz;
+    a.replace(',', '.');
+    const double S = CzytajLiczbe(a);
+    const QString koniec = s.dodnia;
+    s.dodnia = s.oddnia;
+    for (int krok = 1;; ++krok) {
+        s.dodnia = NastepnyDzien(s.dodnia);
+        WyliczRazaradOdKwoty(s, w, t, dzis, d);
+        if (w.BladWyliczenia || !w.WynikDostepny)
+            return;
+        if (w.LacznieRazarad > S || s.dodnia == koniec)
+            break;
+        if (krok >= MaksymalnaLiczbaKrokowSymulacji) {
+            w.BladWyliczenia = true;
+            w.WynikDostepny = false;
+            d.Uwaga(SymulacjaPrzerwana);
+            return;
+        }
+    }
+    d.Raport("Podana kwota " + a + " zł wystarczy do zapłacenia odsetek od kwoty " + s.kwota +
+             " zł począwszy od daty " + s.oddnia + " do " + s.dodnia);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<WierszTabeli>)
+
+class TestCalc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- Part 2.1
+    void dniMiedzyDatami_data();
+    void dniMiedzyDatami();
+    void numerDnia();
+    void numerDniaRosnieODzien();
+    void nastepnyDzien_data();
+    void nastepnyDzien();
+    void nastepnyDzienWielokrotnie_data();
+    void nastepnyDzienWielokrotnie();
+    void porownajDaty_data();
+    void porownajDaty();
+    void dlugoscDaty();
+
+    // ---- numbers
+    void czytajLiczbe_data();
+    void czytajLiczbe();
+    void formatKwoty_data();
+    void formatKwoty();
+
+    // ---- Part 2.2
+    void znajdzWiersz_data();
+    void znajdzWiersz();
+    void odsetkiZTabeli_data();
+    void odsetkiZTabeli();
+    void odsetkiJednegoOkresu_data();
+    void odsetkiJednegoOkresu();
+    void kapitalizacjaPrzezWieleWierszy();
+    void odsetkiUmowne_data();
+    void odsetkiUmowne();
+    void odsetkiUmowneAnulowane();
+    void komunikaty_data();
+    void komunikaty();
+    void pustaKwotaNicNieRobi();
+    void zerowaBaza_data();
+    void zerowaBaza();
+    void rozbicieCieteDo20();
+
+    // ---- Part 2.3
+    void kwotaZOdsetek_data();
+    void kwotaZOdsetek();
+    void kwotaZOdsetekWracaDoSumy_data();
+    void kwotaZOdsetekWracaDoSumy();
+    void kwotaZOdsetekKomunikatyIBledy();
+
+    // ---- Part 2.4
+    void symulacjaPrzykladu();
+    void symulacjaJakWzorzec_data();
+    void symulacjaJakWzorzec();
+    void symulacjaNaGranicy_data();
+    void symulacjaNaGranicy();
+    void symulacjaOgraniczona();
+    void symulacjaStawkaRazIAnulowanie();
+    void symulacjaAnulowanaKwota();
+};
+
+// ---------------------------------------------------------------- Part 2.1
+
+void TestCalc::dniMiedzyDatami_data()
+{
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<QString>("do_");
+    QTest::addColumn<int>("dni");
+    QTest::newRow("ten sam dzień") << "2007-01-01"
+                                   << "2007-01-01" << 1;
+    QTest::newRow("rok 2007") << "2007-01-01"
+                              << "2007-12-31" << 365;
+    QTest::newRow("rok przestępny 2004") << "2004-01-01"
+                                         << "2004-12-31" << 366;
+    QTest::newRow("luty 2007") << "2007-02-28"
+                               << "2007-03-01" << 2;
+    QTest::newRow("luty 2008") << "2008-02-28"
+                               << "2008-03-01" << 3;
+    QTest::newRow("luty 1900") << "1900-02-28"
+                               << "1900-03-01" << 2;
+    QTest::newRow("luty 2000") << "2000-02-01"
+                               << "2000-03-01" << 30;
+    QTest::newRow("przez nowy rok") << "1999-12-31"
+                                    << "2000-01-01" << 2;
+    QTest::newRow("odwrócony") << "2007-01-02"
+                               << "2007-01-01" << 0;
+    QTest::newRow("ukośniki jak myślniki") << "2007/01/01"
+                                           << "2007.01.31" << 31;
+    QTest::newRow("rok poniżej 1000") << "0999-12-31"
+                                      << "1000-01-01" << 2;
+    QTest::newRow("30 lutego to 2 marca") << "2007-02-30"
+                                          << "2007-03-02" << 1;
+    QTest::newRow("miesiąc 13 to styczeń") << "2007-13-01"
+                                           << "2008-01-01" << 1;
+    QTest::newRow("spacje i litery w częściach") << "2007- 1-1x"
+                                                 << "2007-01-01" << 1;
+}
+
+void TestCalc::dniMiedzyDatami()
+{
+    QFETCH(QString, od);
+    QFETCH(QString, do_);
+    QFETCH(int, dni);
+    QCOMPARE(DniMiedzyDatami(od, do_), dni);
+}
+
+void TestCalc::numerDnia()
+{
+    QCOMPARE(NumerDnia("2007-01-01"), 732679);
+    QCOMPARE(NumerDnia("2007-01-01"), NumerDnia("2007/01/01"));
+    QCOMPARE(NumerDnia("abcdefghij"), NumerDnia("0000-00-00"));
+}
+
+void TestCalc::numerDniaRosnieODzien()
+{
+    // NastepnyDzien and NumerDnia agree on every day of three centuries (1899..2101).
+    QString d = "1899-01-01";
+    qint32 n = NumerDnia(d);
+    while (d != "2102-01-01") {
+        const QString nastepny = NastepnyDzien(d);
+        const qint32 m = NumerDnia(nastepny);
+        if (m != n + 1)
+            QFAIL(qPrintable(d + " -> " + nastepny));
+        d = nastepny;
+        n = m;
+    }
+}
+
+void TestCalc::nastepnyDzien_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("nastepna");
+    QTest::newRow("koniec lutego 2007") << "2007-02-28"
+                                        << "2007-03-01";
+    QTest::newRow("28 lutego 2008") << "2008-02-28"
+                                    << "2008-02-29";
+    QTest::newRow("29 lutego 2008") << "2008-02-29"
+                                    << "2008-03-01";
+    QTest::newRow("luty 1900") << "1900-02-28"
+                               << "1900-03-01";
+    QTest::newRow("luty 2000") << "2000-02-28"
+                               << "2000-02-29";
+    QTest::newRow("koniec roku") << "2007-12-31"
+                                 << "2008-01-01";
+    QTest::newRow("koniec kwietnia") << "2007-04-30"
+                                     << "2007-05-01";
+    QTest::newRow("31 kwietnia przechodzi") << "2007-04-31"
+                                            << "2007-05-01";
+    QTest::newRow("zwykły dzień") << "2007-06-09"
+                                  << "2007-06-10";
+    QTest::newRow("rok 999 do 1000") << "0999-12-31"
+                                     << "1000-01-01";
+    QTest::newRow("rok bez zer") << "0998-05-01"
+                                 << "998-05-02";
+    QTest::newRow("miesiąc 13 tylko dzień") << "2007-13-31"
+                                            << "2007-13-32";
+    QTest::newRow("miesiąc 0 tylko dzień") << "2007-00-99"
+                                           << "2007-00-100";
+    QTest::newRow("rok 9999") << "9999-12-31"
+                              << "10000-01-01";
+}
+
+void TestCalc::nastepnyDzien()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, nastepna);
+    QCOMPARE(NastepnyDzien(data), nastepna);
+}
+
+void TestCalc::nastepnyDzienWielokrotnie_data()
+{
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<int>("razy");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("366 od 2008") << "2008-01-01" << 366 << "2009-01-01";
+    QTest::newRow("365 od 2007") << "2007-01-01" << 365 << "2008-01-01";
+}
+
+void TestCalc::nastepnyDzienWielokrotnie()
+{
+    QFETCH(QString, od);
+    QFETCH(int, razy);
+    QFETCH(QString, wynik);
+    QString d = od;
+    for (int i = 0; i < razy; ++i)
+        d = NastepnyDzien(d);
+    QCOMPARE(d, wynik);
+}
+
+void TestCalc::porownajDaty_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("wynik");
+    QTest::newRow("równe") << "2007-01-01"
+                           << "2007-01-01" << 0;
+    QTest::newRow("wcześniej") << "2007-01-01"
+                               << "2007-01-02" << -1;
+    QTest::newRow("później") << "2008-01-01"
+                             << "2007-12-31" << 1;
+    QTest::newRow("prefiks pierwszy") << "2007-01"
+                                      << "2007-01-01" << -1;
+    QTest::newRow("pusty pierwszy") << ""
+                                    << "2007-01-01" << -1;
+    QTest::newRow("kropka po myślniku") << "2007.01.01"
+                                        << "2007-12-31" << 1;
+    QTest::newRow("ukośnik po kropce") << "2007/01/01"
+                                       << "2007.12.31" << 1;
+    QTest::newRow("rok 998 po 1000") << "998-05-02"
+                                     << "1000-01-01" << 1;
+}
+
+void TestCalc::porownajDaty()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, wynik);
+    QCOMPARE(PorownajDaty(a, b), wynik);
+    QCOMPARE(PorownajDaty(b, a), -wynik);
+}
+
+void TestCalc::dlugoscDaty()
+{
+    QVERIFY(DataMaPoprawnaDlugosc("2007-01-01"));
+    QVERIFY(DataMaPoprawnaDlugosc("2007/01/01"));
+    QVERIFY(DataMaPoprawnaDlugosc("abcdefghij"));
+    QVERIFY(!DataMaPoprawnaDlugosc("998-05-02"));
+    QVERIFY(!DataMaPoprawnaDlugosc("10000-01-01"));
+    QVERIFY(!DataMaPoprawnaDlugosc(""));
+}
+
+// ---------------------------------------------------------------- numbers
+
+void TestCalc::czytajLiczbe_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<double>("liczba");
+    QTest::newRow("pusty") << "" << 0.0;
+    QTest::newRow("całkowita") << "1000" << 1000.0;
+    QTest::newRow("spacje na początku") << "   12.5" << 12.5;
+    QTest::newRow("minus") << "-3.25" << -3.25;
+    QTest::newRow("plus") << "+4" << 4.0;
+    QTest::newRow("wykładnik") << "1e3" << 1000.0;
+    QTest::newRow("wykładnik ze znakiem") << "25E-2" << 0.25;
+    QTest::newRow("wykładnik bez cyfr") << "7e" << 7.0;
+    QTest::newRow("wykładnik ze znakiem bez cyfr") << "7e+x" << 7.0;
+    QTest::newRow("śmieci po liczbie") << "12abc" << 12.0;
+    QTest::newRow("przecinek kończy") << "1,5" << 1.0;
+    QTest::newRow("kilka kropek") << "1.2.3" << 1.2;
+    QTest::newRow("ułamek bez części całkowitej") << ".5" << 0.5;
+    QTest::newRow("kropka na końcu") << "5." << 5.0;
+    QTest::newRow("sama kropka") << "." << 0.0;
+    QTest::newRow("litery") << "abc" << 0.0;
+    QTest::newRow("spacja po znaku") << "- 5" << 0.0;
+    QTest::newRow("poza zakresem") << "1e400" << 0.0;
+    QTest::newRow("spacja w środku") << "10 000" << 10.0;
+}
+
+void TestCalc::czytajLiczbe()
+{
+    QFETCH(QString, tekst);
+    QFETCH(double, liczba);
+    QVERIFY2(Identyczne(CzytajLiczbe(tekst), liczba),
+             qPrintable(QString::number(CzytajLiczbe(tekst), 'g', 17)));
+}
+
+void TestCalc::formatKwoty_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("szerokosc");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("połowa w górę") << 0.125 << 0 << "0.13";
+    QTest::newRow("1.005 to 1.00499...") << 1.005 << 0 << "1.00";
+    QTest::newRow("ujemna połowa od zera") << -0.125 << 0 << "-0.13";
+    QTest::newRow("0.005") << 0.005 << 0 << "0.01";
+    QTest::newRow("-0.005") << -0.005 << 0 << "-0.01";
+    QTest::newRow("2.675") << 2.675 << 0 << "2.67";
+    QTest::newRow("przeniesienie") << 999.999 << 0 << "1000.00";
+    QTest::newRow("99.995 to 99.99500...") << 99.995 << 0 << "100.00";
+    QTest::newRow("zero szerokość 15") << 0.0 << 15 << "           0.00";
+    QTest::newRow("minus zero") << -0.0 << 0 << "0.00";
+    QTest::newRow("mała ujemna to zero") << -0.001 << 0 << "0.00";
+    QTest::newRow("bardzo mała") << 1e-300 << 0 << "0.00";
+    QTest::newRow("tysiąc w 15") << 1018.41 << 15 << "        1018.41";
+    QTest::newRow("bez ucinania") << 123456.789 << 3 << "123456.79";
+    QTest::newRow("18 cyfr") << 1234567890123.4567 << 0 << "1234567890123.46";
+    QTest::newRow("1e20") << 1e20 << 0 << "100000000000000000000.00";
+    QTest::newRow("ujemna duża") << -1e20 << 25 << "-100000000000000000000.00";
+    QTest::newRow("bardzo duża") << 1.5e300 << 0 << ("150000000000000008" + QString(283, '0') + ".00");
+    QTest::newRow("nieskończoność") << HUGE_VAL << 5 << "  INF";
+}
+
+void TestCalc::formatKwoty()
+{
+    QFETCH(double, x);
+    QFETCH(int, szerokosc);
+    QFETCH(QString, tekst);
+    QCOMPARE(FormatKwoty(x, szerokosc), tekst);
+}
+
+// ---------------------------------------------------------------- Part 2.2
+
+void TestCalc::znajdzWiersz_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("zastepcza");
+    QTest::addColumn<int>("wiersz"); // 0: none
+    QTest::newRow("pierwszy dzień wiersza") << "2007-01-01" << Dzis << 2;
+    QTest::newRow("ostatni dzień wiersza") << "2007-03-31" << Dzis << 2;
+    QTest::newRow("przerwa") << "2007-04-15" << Dzis << 0;
+    QTest::newRow("przed tabelą") << "2006-12-31" << Dzis << 0;
+    QTest::newRow("nakładanie: niższy wiersz") << "2007-06-05" << Dzis << 4;
+    QTest::newRow("otwarty do zastępczej") << "2007-08-15" << Dzis << 5;
+    QTest::newRow("otwarty po zastępczej") << "2007-08-16" << Dzis << 0;
+    QTest::newRow("koniec daleko") << "2030-12-31"
+                                   << "2030-12-31" << 5;
+}
+
+void TestCalc::znajdzWiersz()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, zastepcza);
+    QFETCH(int, wiersz);
+    // Row 1 is empty (skipped even though its to-date would match), row 3 has a gap before it.
+    const QVector<WierszTabeli> t =
+        Tabela({W("", "2099-12-31", "365", "1"), W("2007-01-01", "2007-03-31", "365", "1"),
+                W("2007-05-01", "2007-05-31", "365", "1"), W("2007-06-01", "2007-06-30", "365", "1"),
+                W("2007-06-01", "", "365", "1")});
+    const std::optional<int> r = ZnajdzWiersz(t, data, zastepcza);
+    QCOMPARE(r.value_or(0), wiersz);
+}
+
+void TestCalc::odsetkiZTabeli_data()
+{
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<QString>("okres1");
+    QTest::addColumn<QString>("okres2");
+    QTest::addColumn<QString>("odsetki");
+    QTest::addColumn<QString>("razem");
+    QTest::newRow("bez kapitalizacji") << false << "8.22"
+                                       << "10.19"
+                                       << "18.41"
+                                       << "1018.41";
+    QTest::newRow("z kapitalizacją") << true << "8.25"
+                                     << "10.33"
+                                     << "18.58"
+                                     << "1018.58";
+}
+
+void TestCalc::odsetkiZTabeli()
+{
+    QFETCH(bool, kapitalizacja);
+    QFETCH(QString, okres1);
+    QFETCH(QString, okres2);
+    QFETCH(QString, odsetki);
+    QFETCH(QString, razem);
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31", kapitalizacja);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    w.RozbicieWyliczenia[5] = {"z", "z", "z", "z", "z", "z"};
+    FalszyweDialogi d;
+    WyliczRazaradOdKwoty(s, w, TabelaDwuwierszowa(), Dzis, d);
+
+    QVERIFY(d.uwagi.isEmpty());
+    QCOMPARE(s.naleznoscgl, P15("1000.00"));
+    QCOMPARE(s.kwotaodsetek, P15(odsetki));
+    QCOMPARE(s.razem, P15(razem));
+    QCOMPARE(s.Label11, "Za 61 dni zwłoki");
+    QCOMPARE(s.Label12, "Przedziały dat 2");
+    QCOMPARE(s.Label13, "Pozycja początkowa 1");
+    QCOMPARE(s.Label14, "Pozycja końcowa 2");
+    QCOMPARE(s.kwota, "1000");
+    QCOMPARE(w.RodzajWyliczenia, 1);
+    QVERIFY(!w.BladWyliczenia);
+    QVERIFY(w.WynikDoPamieci);
+    QVERIFY(w.WynikDostepny);
+    QCOMPARE(w.NaleznoscGlowna, 1000.0);
+    QCOMPARE(FormatKwoty(w.LacznieRazarad, 0), odsetki);
+    QCOMPARE(w.LacznieDniZwloki, 61);
+    QCOMPARE(w.RozbicieWyliczenia.size(), 200);
+    const PozycjaWyliczenia &p1 = w.RozbicieWyliczenia[0], &p2 = w.RozbicieWyliczenia[1];
+    QCOMPARE(QStringList({p1.Kwota, p1.DataOd, p1.DataDo, p1.Stawka, p1.Dni, p1.RazaradOkresu}),
+             QStringList({"1000", "2007-06-01", "2007-06-30", "10", "30", P15(okres1)}));
+    QCOMPARE(QStringList({p2.Kwota, p2.DataOd, p2.DataDo, p2.Stawka, p2.Dni, p2.RazaradOkresu}),
+             QStringList({"1000", "2007-07-01", "2007-07-31", "12", "31", P15(okres2)}));
+    for (int i = 2; i < 200; ++i)
+        QVERIFY(w.RozbicieWyliczenia[i].Pusta() && w.RozbicieWyliczenia[i].RazaradOkresu.isEmpty());
+}
+
+void TestCalc::odsetkiJednegoOkresu_data()
+{
+    QTest::addColumn<QString>("kwota");
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("dodnia");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QString>("dni");
+    QTest::addColumn<QString>("odsetki");
+    // Each range lies in one row: one period, one breakdown entry, equal start and end rows.
+    QTest::newRow("jeden dzień") << "1000"
+                                 << "2007-06-10"
+                                 << "2007-06-10" << false << 1 << "1"
+                                 << "0.27";
+    QTest::newRow("od pierwszego dnia wiersza") << "1000"
+                                                << "2007-07-01"
+                                                << "2007-07-31" << false << 2 << "31"
+                                                << "10.19";
+    QTest::newRow("do ostatniego dnia wiersza") << "1000"
+                                                << "2007-01-01"
+                                                << "2007-06-30" << false << 1 << "181"
+                                                << "49.59";
+    QTest::newRow("otwarty wiersz daleko w przyszłość") << "1000"
+                                                        << "2007-08-15"
+                                                        << "2030-12-31" << false << 2 << "8540"
+                                                        << "2807.67";
+    QTest::newRow("zerowa kwota") << "0"
+                                  << "2007-06-01"
+                                  << "2007-06-30" << true << 1 << "30"
+                                  << "0.00";
+}
+
+void TestCalc::odsetkiJednegoOkresu()
+{
+    QFETCH(QString, kwota);
+    QFETCH(QString, oddnia);
+    QFETCH(QString, dodnia);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(int, wiersz);
+    QFETCH(QString, dni);
+    QFETCH(QString, odsetki);
+    StanOkna s = Stan(kwota, oddnia, dodnia, kapitalizacja);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    FalszyweDialogi d;
+    WyliczRazaradOdKwoty(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QVERIFY(d.uwagi.isEmpty());
+    QCOMPARE(s.Label11, "Za " + dni + " dni zwłoki");
+    QCOMPARE(s.Label12, "Przedziały dat 1");
+    QCOMPARE(s.Label13, "Pozycja początkowa " + QString::number(wiersz));
+    QCOMPARE(s.Label14, "Pozycja końcowa " + QString::number(wiersz));
+    QCOMPARE(s.kwotaodsetek, P15(odsetki));
+    QCOMPARE(s.razem, P15(FormatKwoty(CzytajLiczbe(kwota) + CzytajLiczbe(odsetki), 0)));
+    const PozycjaWyliczenia &p = w.RozbicieWyliczenia[0];
+    QCOMPARE(QStringList({p.DataOd, p.DataDo, p.Dni, p.RazaradOkresu}),
+             QStringList({oddnia, dodnia, dni, P15(odsetki)}));
+    QVERIFY(w.RozbicieWyliczenia[1].Pusta());
+    QVERIFY(w.WynikDostepny);
+}
+
+void TestCalc::kapitalizacjaPrzezWieleWierszy()
+{
+    // 2000-01-15..2000-05-10 over five monthly rows: each middle row once, in row order, whole.
+    const QVector<WierszTabeli> t = TabelaMiesieczna(2000, 12);
+    StanOkna s = Stan("2500", "2000-01-15", "2000-05-10", true);
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    WyliczRazaradOdKwoty(s, w, t, "2030-01-01", d);
+    QCOMPARE(s.Label11, "Za 117 dni zwłoki");
+    QCOMPARE(s.Label12, "Przedziały dat 5");
+    const QStringList od = {"2000-01-15", "2000-02-01", "2000-03-01", "2000-04-01", "2000-05-01"};
+    const QStringList do_ = {"2000-01-31", "2000-02-29", "2000-03-31", "2000-04-30", "2000-05-10"};
+    const QStringList dni = {"17", "29", "31", "30", "10"};
+    double iloczyn = 1;
+    double suma = 0;
+    for (int i = 0; i < 5; ++i) {
+        const PozycjaWyliczenia &p = w.RozbicieWyliczenia[i];
+        QCOMPARE(p.DataOd, od[i]);
+        QCOMPARE(p.DataDo, do_[i]);
+        QCOMPARE(p.Dni, dni[i]);
+        QCOMPARE(p.Stawka, t[i].stawka);
+        for (int j = 0; j < dni[i].toInt(); ++j)
+            iloczyn *= 1 + CzytajLiczbe(t[i].stawka) / 100 / CzytajLiczbe(t[i].liczbaDni);
+        suma += CzytajLiczbe(p.RazaradOkresu);
+    }
+    QVERIFY(w.RozbicieWyliczenia[5].Pusta());
+    QVERIFY(std::abs(w.LacznieRazarad - (2500 * iloczyn - 2500)) < 1e-9);
+    QVERIFY(std::abs(suma - w.LacznieRazarad) < 0.03);
+}
+
+void TestCalc::odsetkiUmowne_data()
+{
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("dodnia");
+    QTest::addColumn<QString>("stawka");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<QString>("odsetki");
+    QTest::addColumn<QString>("dni");
+    QTest::newRow("0.05 bez kapitalizacji") << "2007-06-01"
+                                            << "2007-07-31"
+                                            << "0.05" << false << "30.50"
+                                            << "61";
+    QTest::newRow("0,05 z kapitalizacją") << "2007-06-01"
+                                          << "2007-07-31"
+                                          << "0,05" << true << "30.96"
+                                          << "61";
+    // A whole year of 10 % on base 365 as a daily rate: 10/365 % a day.
+    QTest::newRow("rok bez kapitalizacji")
+        << "2007-01-01"
+        << "2007-12-31" << QString::number(10.0 / 365, 'g', 17) << false << "100.00"
+        << "365";
+    QTest::newRow("rok z kapitalizacją")
+        << "2007-01-01"
+        << "2007-12-31" << QString::number(10.0 / 365, 'g', 17) << true << "105.16"
+        << "365";
+}
+
+void TestCalc::odsetkiUmowne()
+{
+    QFETCH(QString, oddnia);
+    QFETCH(QString, dodnia);
+    QFETCH(QString, stawka);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(QString, odsetki);
+    QFETCH(QString, dni);
+    StanOkna s = Stan("1000", oddnia, dodnia, kapitalizacja, true);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    FalszyweDialogi d;
+    d.stawki << stawka;
+    WyliczRazaradOdKwoty(s, w, {}, Dzis, d);
+    QCOMPARE(d.pytaniaOStawke, 1);
+    QCOMPARE(s.kwotaodsetek, P15(odsetki));
+    QCOMPARE(s.naleznoscgl, P15("1000.00"));
+    QCOMPARE(s.razem, P15(FormatKwoty(1000 + CzytajLiczbe(odsetki), 0)));
+    QCOMPARE(s.Label11, "Za " + dni + " dni zwłoki");
+    // Contractual runs leave Label12..14 and the breakdown alone.
+    QCOMPARE(QStringList({s.Label12, s.Label13, s.Label14}), QStringList({"L12", "L13", "L14"}));
+    QCOMPARE(w.RozbicieWyliczenia[0].Kwota, "z");
+    QVERIFY(w.WynikDostepny);
+
+    // The same year through a one-row table.
+    if (oddnia == "2007-01-01") {
+        StanOkna t = Stan("1000", oddnia, dodnia, kapitalizacja);
+        WyliczRazaradOdKwoty(t, w, Tabela({W("2007-01-01", "2007-12-31", "365", "10")}), Dzis, d);
+        QCOMPARE(t.kwotaodsetek, P15(odsetki));
+    }
+}
+
+void TestCalc::odsetkiUmowneAnulowane()
+{
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31", false, true);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    w.WynikDostepny = true;
+    w.BladWyliczenia = true;
+    FalszyweDialogi d;
+    d.stawki << std::nullopt;
+    WyliczRazaradOdKwoty(s, w, {}, Dzis, d);
+    QVERIFY(d.uwagi.isEmpty());
+    QVERIFY(s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty() && s.razem.isEmpty());
+    QCOMPARE(s.Label11, "Za 61 dni zwłoki");
+    QVERIFY(!w.BladWyliczenia);
+    QVERIFY(!w.WynikDostepny);
+    QVERIFY(w.WynikDoPamieci);
+    QCOMPARE(w.LacznieRazarad, 8.0);
+}
+
+void TestCalc::komunikaty_data()
+{
+    QTest::addColumn<QVector<WierszTabeli>>("tabela");
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("dodnia");
+    QTest::addColumn<QString>("komunikat");
+    QTest::addColumn<QString>("label11");
+    const QVector<WierszTabeli> dwa = TabelaDwuwierszowa();
+    const QVector<WierszTabeli> zamknieta =
+        Tabela({W("2007-01-01", "2007-03-31", "365", "10"), W("2007-05-01", "2007-06-30", "365", "12")});
+    const QVector<WierszTabeli> odwrocona =
+        Tabela({W("2007-07-01", "2007-12-31", "365", "12"), W("2007-01-01", "2007-06-30", "365", "10")});
+    QTest::newRow("krótka data początkowa") << dwa << "2007-6-01"
+                                            << "2007-07-31" << ZlyFormatDaty << "L11";
+    QTest::newRow("długa data końcowa") << dwa << "2007-06-01"
+                                        << "2007-07-311" << ZlyFormatDaty << "L11";
+    QTest::newRow("odwrócony zakres") << dwa << "2007-07-02"
+                                      << "2007-07-01" << ZlyZakresDat << "L11";
+    QTest::newRow("początek przed tabelą") << dwa << "2006-12-31"
+                                           << "2007-07-31" << BrakDatyPoczatkowej << "Za 213 dni zwłoki";
+    QTest::newRow("początek po dzisiejszej") << dwa << "2007-08-16"
+                                             << "2007-08-31" << BrakDatyPoczatkowej << "Za 16 dni zwłoki";
+    QTest::newRow("początek w przerwie") << zamknieta << "2007-04-10"
+                                         << "2007-05-31" << BrakDatyPoczatkowej << "Za 52 dni zwłoki";
+    QTest::newRow("koniec po zamkniętej") << zamknieta << "2007-03-01"
+                                          << "2007-07-01" << BrakDatyKoncowej << "Za 123 dni zwłoki";
+    QTest::newRow("koniec w przerwie") << zamknieta << "2007-03-01"
+                                       << "2007-04-01" << BrakDatyKoncowej << "Za 32 dni zwłoki";
+    QTest::newRow("tabela nieuporządkowana") << odwrocona << "2007-06-15"
+                                             << "2007-07-15" << TabelaNieuporzadkowana << "Za 31 dni zwłoki";
+}
+
+void TestCalc::komunikaty()
+{
+    QFETCH(QVector<WierszTabeli>, tabela);
+    QFETCH(QString, oddnia);
+    QFETCH(QString, dodnia);
+    QFETCH(QString, komunikat);
+    QFETCH(QString, label11);
+    StanOkna s = Stan("1000", oddnia, dodnia);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    w.WynikDostepny = true;
+    FalszyweDialogi d;
+    WyliczRazaradOdKwoty(s, w, tabela, Dzis, d);
+    QCOMPARE(d.uwagi, QStringList({komunikat}));
+    QVERIFY(s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty() && s.razem.isEmpty());
+    QCOMPARE(s.Label11, label11);
+    QCOMPARE(QStringList({s.Label12, s.Label13, s.Label14}), QStringList({"L12", "L13", "L14"}));
+    QVERIFY(w.BladWyliczenia);
+    QVERIFY(!w.WynikDostepny);
+    QVERIFY(w.WynikDoPamieci);
+    QCOMPARE(w.RozbicieWyliczenia[0].Kwota, "z");
+    QCOMPARE(w.NaleznoscGlowna, 7.0);
+    QCOMPARE(w.LacznieRazarad, 8.0);
+}
+
+void TestCalc::pustaKwotaNicNieRobi()
+{
+    for (const StanOkna &poczatek : {Stan("", "2007-06-01", "2007-07-31"), Stan("1000", "", "2007-07-31")}) {
+        StanOkna s = poczatek;
+        WynikWyliczenia w = WynikZeZnacznikiem();
+        w.RodzajWyliczenia = 2;
+        w.BladWyliczenia = true;
+        const WynikWyliczenia przed = w;
+        FalszyweDialogi d;
+        WyliczRazaradOdKwoty(s, w, TabelaDwuwierszowa(), Dzis, d);
+        QVERIFY(RowneStany(s, poczatek));
+        QVERIFY(RowneWyniki(w, przed));
+        QVERIFY(d.uwagi.isEmpty());
+    }
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31");
+    s.razem.clear();
+    const StanOkna poczatek = s;
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    WyliczKwoteZOdsetek(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QVERIFY(RowneStany(s, poczatek));
+}
+
+void TestCalc::zerowaBaza_data()
+{
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<QString>("stawka");
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("bez kapitalizacji") << false << "12"
+                                       << "Floating point division by zero";
+    QTest::newRow("z kapitalizacją") << true << "12"
+                                     << "Floating point division by zero";
+    QTest::newRow("zero przez zero") << false << ""
+                                     << "Invalid floating point operation";
+    QTest::newRow("zero przez zero z kapitalizacją") << true << "0"
+                                                     << "Invalid floating point operation";
+}
+
+void TestCalc::zerowaBaza()
+{
+    QFETCH(bool, kapitalizacja);
+    QFETCH(QString, stawka);
+    QFETCH(QString, blad);
+    // Row 2's base is empty: the first period is computed, the second fails.
+    const QVector<WierszTabeli> t =
+        Tabela({W("2007-01-01", "2007-06-30", "365", "10"), W("2007-07-01", "", "", stawka)});
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31", kapitalizacja);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    w.WynikDostepny = true;
+    FalszyweDialogi d;
+    QString tekst;
+    try {
+        WyliczRazaradOdKwoty(s, w, t, Dzis, d);
+    } catch (const BladArytmetyczny &e) {
+        tekst = e.tekst();
+    }
+    QCOMPARE(tekst, blad);
+    QVERIFY(d.uwagi.isEmpty());
+    QVERIFY(s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty() && s.razem.isEmpty());
+    QCOMPARE(s.Label11, "Za 61 dni zwłoki");
+    QCOMPARE(s.Label12, "Przedziały dat 2");
+    QVERIFY(w.BladWyliczenia);
+    QVERIFY(!w.WynikDostepny);
+    QCOMPARE(w.LacznieRazarad, 8.0);
+    QCOMPARE(w.RozbicieWyliczenia[0].DataOd, "2007-06-01"); // the first period was done
+    QVERIFY(w.RozbicieWyliczenia[1].Pusta());
+}
+
+void TestCalc::rozbicieCieteDo20()
+{
+    StanOkna s = Stan("1000.0000000000000000000001", "2007-06-01", "2007-06-30");
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    const QVector<WierszTabeli> t =
+        Tabela({W("2007-01-01", "2007-06-30", "365", "10.000000000000000000000")});
+    WyliczRazaradOdKwoty(s, w, t, Dzis, d);
+    QCOMPARE(w.RozbicieWyliczenia[0].Kwota, "1000.000000000000000");
+    QCOMPARE(w.RozbicieWyliczenia[0].Stawka, "10.00000000000000000");
+    QCOMPARE(s.kwotaodsetek, P15("8.22"));
+}
+
+// ---------------------------------------------------------------- Part 2.3
+
+void TestCalc::kwotaZOdsetek_data()
+{
+    QTest::addColumn<bool>("umowne");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<QString>("razem");
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("dodnia");
+    QTest::addColumn<QString>("kwota");
+    QTest::addColumn<QString>("odsetki");
+    QTest::newRow("tabela bez kapitalizacji") << false << false << "1018.41"
+                                              << "2007-06-01"
+                                              << "2007-07-31"
+                                              << "1000.00"
+                                              << "18.41";
+    QTest::newRow("tabela z kapitalizacją") << false << true << "1018.58"
+                                            << "2007-06-01"
+                                            << "2007-07-31"
+                                            << "1000.00"
+                                            << "18.58";
+    QTest::newRow("umowne bez kapitalizacji") << true << false << "1030.50"
+                                              << "2007-06-01"
+                                              << "2007-07-31"
+                                              << "1000.00"
+                                              << "30.50";
+    QTest::newRow("umowne z kapitalizacją") << true << true << "1030,96"
+                                            << "2007-06-01"
+                                            << "2007-07-31"
+                                            << "1000.00"
+                                            << "30.96";
+    QTest::newRow("suma zero") << false << true << "0"
+                               << "2007-06-01"
+                               << "2007-07-31"
+                               << "0.00"
+                               << "0.00";
+    // One day without capitalisation: P = T / (1 + 10/365/100).
+    QTest::newRow("jeden dzień") << false << false << "100.0273972602739726"
+                                 << "2007-06-10"
+                                 << "2007-06-10"
+                                 << "100.00"
+                                 << "0.03";
+}
+
+void TestCalc::kwotaZOdsetek()
+{
+    QFETCH(bool, umowne);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(QString, razem);
+    QFETCH(QString, oddnia);
+    QFETCH(QString, dodnia);
+    QFETCH(QString, kwota);
+    QFETCH(QString, odsetki);
+    StanOkna s = Stan("stara", oddnia, dodnia, kapitalizacja, umowne);
+    s.razem = razem.replace(',', '.');
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    FalszyweDialogi d;
+    d.stawki << "0,05";
+    WyliczKwoteZOdsetek(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QVERIFY(d.uwagi.isEmpty());
+    QCOMPARE(s.kwota, kwota);
+    QCOMPARE(s.naleznoscgl, P15(kwota));
+    QCOMPARE(s.kwotaodsetek, P15(odsetki));
+    QCOMPARE(s.razem, P15(FormatKwoty(CzytajLiczbe(razem), 0)));
+    QCOMPARE(w.RodzajWyliczenia, 2);
+    QVERIFY(w.WynikDostepny && w.WynikDoPamieci && !w.BladWyliczenia);
+    QVERIFY(Identyczne(w.NaleznoscGlowna + w.LacznieRazarad, CzytajLiczbe(razem)) ||
+            std::abs(w.NaleznoscGlowna + w.LacznieRazarad - CzytajLiczbe(razem)) < 1e-9);
+    if (umowne) {
+        QCOMPARE(d.pytaniaOStawke, 1);
+        QCOMPARE(QStringList({s.Label12, s.Label13, s.Label14}), QStringList({"L12", "L13", "L14"}));
+        QCOMPARE(w.RozbicieWyliczenia[0].Kwota, "z");
+    } else {
+        QCOMPARE(d.pytaniaOStawke, 0);
+        QVERIFY(s.Label12.startsWith("Przedziały dat "));
+        QVERIFY(w.RozbicieWyliczenia[0].Pusta()); // cleared, not filled
+    }
+}
+
+void TestCalc::kwotaZOdsetekWracaDoSumy_data()
+{
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::newRow("bez kapitalizacji") << false;
+    QTest::newRow("z kapitalizacją") << true;
+}
+
+void TestCalc::kwotaZOdsetekWracaDoSumy()
+{
+    // Over seven monthly rows with different rates and bases: the principal found, fed back into
+    // Part 2.2, gives the total again up to the rounding of the principal to cents.
+    QFETCH(bool, kapitalizacja);
+    const QVector<WierszTabeli> t = TabelaMiesieczna(2000, 12);
+    StanOkna s = Stan("", "2000-01-20", "2000-07-12", kapitalizacja);
+    s.razem = "12345.67";
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    WyliczKwoteZOdsetek(s, w, t, "2030-01-01", d);
+    QCOMPARE(s.Label12, "Przedziały dat 7");
+    QVERIFY(!s.kwota.startsWith(' '));
+    StanOkna z = s;
+    WyliczRazaradOdKwoty(z, w, t, "2030-01-01", d);
+    QVERIFY2(std::abs(CzytajLiczbe(z.razem) - 12345.67) <= 0.011, qPrintable(z.razem));
+}
+
+void TestCalc::kwotaZOdsetekKomunikatyIBledy()
+{
+    const QVector<WierszTabeli> dwa = TabelaDwuwierszowa();
+    {
+        // A message: razem keeps the typed total, the outputs are empty, no result to store.
+        StanOkna s = Stan("stara", "2007-07-02", "2007-07-01");
+        s.razem = "1018.41";
+        WynikWyliczenia w;
+        w.WynikDostepny = true;
+        FalszyweDialogi d;
+        WyliczKwoteZOdsetek(s, w, dwa, Dzis, d);
+        QCOMPARE(d.uwagi, QStringList({ZlyZakresDat}));
+        QCOMPARE(s.razem, "1018.41");
+        QVERIFY(s.kwota.isEmpty() && s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty());
+        QVERIFY(w.BladWyliczenia && !w.WynikDostepny);
+        QCOMPARE(w.RodzajWyliczenia, 2);
+    }
+    {
+        // Table out of order (mended fault 6).
+        StanOkna s = Stan("", "2007-06-15", "2007-07-15");
+        s.razem = "100";
+        WynikWyliczenia w;
+        FalszyweDialogi d;
+        WyliczKwoteZOdsetek(
+            s, w,
+            Tabela({W("2007-07-01", "2007-12-31", "365", "12"), W("2007-01-01", "2007-06-30", "365", "10")}),
+            Dzis, d);
+        QCOMPARE(d.uwagi, QStringList({TabelaNieuporzadkowana}));
+        QVERIFY(w.BladWyliczenia && !w.WynikDostepny);
+    }
+    {
+        // Cancelled contractual prompt: silent, nothing to store.
+        StanOkna s = Stan("stara", "2007-06-01", "2007-07-31", false, true);
+        s.razem = "1030.50";
+        WynikWyliczenia w;
+        FalszyweDialogi d;
+        d.stawki << std::nullopt;
+        WyliczKwoteZOdsetek(s, w, dwa, Dzis, d);
+        QVERIFY(d.uwagi.isEmpty());
+        QVERIFY(s.kwota.isEmpty() && s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty());
+        QCOMPARE(s.razem, "1030.50");
+        QVERIFY(!w.BladWyliczenia && !w.WynikDostepny);
+    }
+    {
+        // A zero base: the platform's error, LacznieRazarad already 0, nothing to store.
+        StanOkna s = Stan("stara", "2007-06-01", "2007-07-31", true);
+        s.razem = "1018.58";
+        WynikWyliczenia w = WynikZeZnacznikiem();
+        FalszyweDialogi d;
+        QString tekst;
+        try {
+            WyliczKwoteZOdsetek(
+                s, w, Tabela({W("2007-01-01", "2007-06-30", "0", "10"), W("2007-07-01", "", "365", "12")}),
+                Dzis, d);
+        } catch (const BladArytmetyczny &e) {
+            tekst = e.tekst();
+        }
+        QCOMPARE(tekst, "Floating point division by zero");
+        QVERIFY(s.kwota.isEmpty() && s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty());
+        QCOMPARE(s.Label11, "Za 61 dni zwłoki");
+        QVERIFY(w.BladWyliczenia && !w.WynikDostepny);
+        QCOMPARE(w.LacznieRazarad, 0.0);
+    }
+    {
+        // A contractual rate of -100 % a day makes 1 + r zero.
+        StanOkna s = Stan("stara", "2007-06-01", "2007-07-31", true, true);
+        s.razem = "100";
+        WynikWyliczenia w;
+        FalszyweDialogi d;
+        d.stawki << "-100";
+        QVERIFY_THROWS_EXCEPTION(BladArytmetyczny, WyliczKwoteZOdsetek(s, w, dwa, Dzis, d));
+        QVERIFY(w.BladWyliczenia && !w.WynikDostepny);
+    }
+}
+
+// ---------------------------------------------------------------- Part 2.4
+
+void TestCalc::symulacjaPrzykladu()
+{
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31");
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.kwoty << "5,00";
+    SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QCOMPARE(d.raporty, QStringList({"Podana kwota 5.00 zł wystarczy do zapłacenia odsetek od kwoty 1000 zł "
+                                     "począwszy od daty 2007-06-01 do 2007-06-19"}));
+    QVERIFY(d.uwagi.isEmpty());
+    QCOMPARE(s.dodnia, "2007-06-19");
+    QCOMPARE(s.kwotaodsetek, P15("5.21"));
+    QCOMPARE(s.Label11, "Za 19 dni zwłoki");
+    QVERIFY(w.WynikDostepny && !w.BladWyliczenia);
+}
+
+void TestCalc::symulacjaJakWzorzec_data()
+{
+    QTest::addColumn<QVector<WierszTabeli>>("tabela");
+    QTest::addColumn<QString>("dzis");
+    QTest::addColumn<QString>("kwota");
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("dodnia");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<bool>("umowne");
+    QTest::addColumn<QString>("suma");
+    QTest::addColumn<QString>("konczy"); // "raport", a message, or "blad"
+
+    const QVector<WierszTabeli> mies = TabelaMiesieczna(2000, 200);
+    const QVector<WierszTabeli> zamknieta = TabelaMiesieczna(2000, 14, false);
+    QVector<WierszTabeli> zZerem = mies;
+    zZerem[5].liczbaDni = "";
+    QVector<WierszTabeli> przerwa = mies;
+    przerwa[4] = W("2000-05-01", "2000-05-20", "365", "9");
+    // Overlapping rows: an end date moves from row 1 to row 2 and the periods change shape.
+    const QVector<WierszTabeli> nakladane =
+        Tabela({W("2000-01-01", "2000-12-31", "365", "7"), W("2000-06-01", "2001-12-31", "360", "13"),
+                W("2002-01-01", "", "365", "5")});
+    const QString D = "2030-01-01";
+
+    QTest::newRow("dwa wiersze do końca") << TabelaDwuwierszowa() << Dzis << "1000"
+                                          << "2007-06-01"
+                                          << "2007-07-31" << false << false << "1000"
+                                          << "raport";
+    QTest::newRow("mała suma: start + 1") << TabelaDwuwierszowa() << Dzis << "1000"
+                                          << "2007-06-01"
+                                          << "2007-07-31" << true << false << "0.1"
+                                          << "raport";
+    QTest::newRow("suma zero") << TabelaDwuwierszowa() << Dzis << "1000"
+                               << "2007-06-01"
+                               << "2007-07-31" << true << false << "0"
+                               << "raport";
+    QTest::newRow("miesięczna z kapitalizacją do końca") << mies << D << "1000"
+                                                         << "2000-01-15"
+                                                         << "2003-03-14" << true << false << "1e9"
+                                                         << "raport";
+    QTest::newRow("miesięczna z kapitalizacją przekroczona") << mies << D << "1000"
+                                                             << "2000-01-15"
+                                                             << "2009-01-01" << true << false << "333,33"
+                                                             << "raport";
+    QTest::newRow("miesięczna bez kapitalizacji przekroczona") << mies << D << "1000"
+                                                               << "2000-01-15"
+                                                               << "2009-01-01" << false << false << "250"
+                                                               << "raport";
+    QTest::newRow("koniec przed startem") << mies << D << "500"
+                                          << "2000-03-01"
+                                          << "1999-01-01" << true << false << "20"
+                                          << "raport";
+    QTest::newRow("koniec poza zamkniętą tabelą")
+        << zamknieta << D << "1000"
+        << "2000-01-15"
+        << "2001-06-30" << true << false << "1e9" << BrakDatyKoncowej;
+    QTest::newRow("przerwa w tabeli") << przerwa << D << "1000"
+                                      << "2000-01-15"
+                                      << "2001-06-30" << true << false << "1e9" << BrakDatyKoncowej;
+    QTest::newRow("zerowa baza w kroku") << zZerem << D << "1000"
+                                         << "2000-01-15"
+                                         << "2001-06-30" << true << false << "1e9"
+                                         << "blad";
+    QTest::newRow("zerowa baza bez kapitalizacji") << zZerem << D << "1000"
+                                                   << "2000-01-15"
+                                                   << "2001-06-30" << false << false << "1e9"
+                                                   << "blad";
+    QTest::newRow("nakładane wiersze") << nakladane << D << "1000"
+                                       << "2000-02-10"
+                                       << "2003-02-01" << true << false << "1e9"
+                                       << "raport";
+    QTest::newRow("zły format daty w kroku") << TabelaDwuwierszowa() << "9999-12-31"
+                                             << "1000"
+                                             << "9999-12-20"
+                                             << "1000-01-01" << true << false << "1e9" << ZlyFormatDaty;
+    QTest::newRow("umowne z kapitalizacją do końca") << TabelaDwuwierszowa() << Dzis << "1000"
+                                                     << "2007-06-01"
+                                                     << "2008-07-31" << true << true << "1e9"
+                                                     << "raport";
+    QTest::newRow("umowne bez kapitalizacji przekroczone") << TabelaDwuwierszowa() << Dzis << "1000"
+                                                           << "2007-06-01"
+                                                           << "2008-07-31" << false << true << "100"
+                                                           << "raport";
+}
+
+void TestCalc::symulacjaJakWzorzec()
+{
+    // The simulation leaves exactly the state of the step-by-step simulation of Part 2.4, bit for bit.
+    QFETCH(QVector<WierszTabeli>, tabela);
+    QFETCH(QString, dzis);
+    QFETCH(QString, kwota);
+    QFETCH(QString, oddnia);
+    QFETCH(QString, dodnia);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(bool, umowne);
+    QFETCH(QString, suma);
+    QFETCH(QString, konczy);
+
+    StanOkna s = Stan(kwota, oddnia, dodnia, kapitalizacja, umowne);
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    FalszyweDialogi d;
+    d.kwoty << suma;
+    d.stalaStawka = "0,047";
+    StanOkna sw = s;
+    WynikWyliczenia ww = w;
+    FalszyweDialogi dw;
+    dw.stalaStawka = d.stalaStawka;
+
+    QString blad, bladWzorca;
+    try {
+        SymulujSplate(s, w, tabela, dzis, d);
+    } catch (const BladArytmetyczny &e) {
+        blad = e.tekst();
+    }
+    try {
+        SymulacjaWzorcowa(sw, ww, tabela, dzis, dw, suma);
+    } catch (const BladArytmetyczny &e) {
+        bladWzorca = e.tekst();
+    }
+    QCOMPARE(blad, bladWzorca);
+    QCOMPARE(d.uwagi, dw.uwagi);
+    QCOMPARE(d.raporty, dw.raporty);
+    QVERIFY2(RowneStany(s, sw),
+             qPrintable(s.dodnia + " / " + sw.dodnia + " " + s.kwotaodsetek + " / " + sw.kwotaodsetek));
+    QVERIFY(RowneWyniki(w, ww));
+    if (konczy == "raport")
+        QCOMPARE(d.raporty.size(), 1);
+    else if (konczy == "blad")
+        QCOMPARE(blad, "Floating point division by zero");
+    else
+        QCOMPARE(d.uwagi, QStringList({konczy}));
+    if (umowne)
+        QCOMPARE(d.pytaniaOStawke, 1);
+}
+
+void TestCalc::symulacjaNaGranicy_data()
+{
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<bool>("umowne");
+    QTest::newRow("tabela z kapitalizacją") << true << false;
+    QTest::newRow("tabela bez kapitalizacji") << false << false;
+    QTest::newRow("umowne z kapitalizacją") << true << true;
+    QTest::newRow("umowne bez kapitalizacji") << false << true;
+}
+
+void TestCalc::symulacjaNaGranicy()
+{
+    // The sum is the exact interest of a full run for 2000-01-15..2002-10-09 (step 998, over
+    // 34 monthly rows): the steps must compute that value bit for bit, or the stop moves by a day.
+    QFETCH(bool, kapitalizacja);
+    QFETCH(bool, umowne);
+    const QVector<WierszTabeli> t = TabelaMiesieczna(2000, 200);
+    StanOkna s = Stan("1234.5", "2000-01-15", "2002-10-09", kapitalizacja, umowne);
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.stalaStawka = "0.031";
+    WyliczRazaradOdKwoty(s, w, t, "2030-01-01", d);
+    QCOMPARE(w.LacznieDniZwloki, 999);
+    const double granica = w.LacznieRazarad;
+    for (const double suma : {granica, std::nextafter(granica, -HUGE_VAL)}) {
+        StanOkna z = Stan("1234.5", "2000-01-15", "2009-01-01", kapitalizacja, umowne);
+        FalszyweDialogi dz;
+        dz.stalaStawka = d.stalaStawka;
+        dz.kwoty << QString::number(suma, 'g', 17);
+        QVERIFY(Identyczne(CzytajLiczbe(dz.kwoty[0].value()), suma));
+        SymulujSplate(z, w, t, "2030-01-01", dz);
+        QCOMPARE(dz.raporty.size(), 1);
+        QCOMPARE(z.dodnia, suma == granica ? "2002-10-10" : "2002-10-09");
+    }
+}
+
+void TestCalc::symulacjaOgraniczona()
+{
+    // A zero principal never exceeds the sum, and `koniec` before the start is never met: the
+    // simulation stops after 36600 steps (mended fault 7).
+    StanOkna s = Stan("0", "2007-08-01", "2007-01-01", true);
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.kwoty << "0";
+    SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QCOMPARE(d.uwagi, QStringList({SymulacjaPrzerwana}));
+    QVERIFY(d.raporty.isEmpty());
+    QCOMPARE(s.Label11, "Za 36601 dni zwłoki");
+    QCOMPARE(DniMiedzyDatami(s.oddnia, s.dodnia), 36601);
+    QCOMPARE(s.kwotaodsetek, P15("0.00"));
+    QVERIFY(w.BladWyliczenia && !w.WynikDostepny);
+}
+
+void TestCalc::symulacjaStawkaRazIAnulowanie()
+{
+    {
+        // The rate is asked once for the whole simulation.
+        StanOkna s = Stan("1000", "2007-06-01", "2007-07-31", true, true);
+        WynikWyliczenia w;
+        FalszyweDialogi d;
+        d.kwoty << "10";
+        d.stawki << "0,05"
+                 << "99"
+                 << "99";
+        SymulujSplate(s, w, {}, Dzis, d);
+        QCOMPARE(d.pytaniaOStawke, 1);
+        QCOMPARE(s.dodnia, "2007-06-20");
+        QCOMPARE(s.kwotaodsetek, P15("10.05"));
+        QCOMPARE(d.raporty.size(), 1);
+    }
+    {
+        // Cancel at the rate prompt ends the simulation after the first step, without report.
+        StanOkna s = Stan("1000", "2007-06-01", "2007-07-31", false, true);
+        WynikWyliczenia w;
+        w.WynikDostepny = true;
+        FalszyweDialogi d;
+        d.kwoty << "10";
+        d.stawki << std::nullopt;
+        SymulujSplate(s, w, {}, Dzis, d);
+        QCOMPARE(d.pytaniaOStawke, 1);
+        QVERIFY(d.raporty.isEmpty() && d.uwagi.isEmpty());
+        QCOMPARE(s.dodnia, "2007-06-02");
+        QCOMPARE(s.Label11, "Za 2 dni zwłoki");
+        QVERIFY(s.kwotaodsetek.isEmpty());
+        QVERIFY(!w.WynikDostepny && !w.BladWyliczenia);
+    }
+    {
+        // The report is never cut short.
+        StanOkna s = Stan(QString(150, '1'), "2007-06-01", "2007-07-31");
+        WynikWyliczenia w;
+        FalszyweDialogi d;
+        d.kwoty << QString(120, '9');
+        SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
+        QCOMPARE(d.raporty.size(), 1);
+        QVERIFY(d.raporty[0].contains(QString(150, '1')) && d.raporty[0].contains(QString(120, '9')));
+        QVERIFY(d.raporty[0].endsWith(" do 2007-06-02"));
+    }
+}
+
+void TestCalc::symulacjaAnulowanaKwota()
+{
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31");
+    const StanOkna poczatek = s;
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    const WynikWyliczenia przed = w;
+    FalszyweDialogi d;
+    d.kwoty << std::nullopt;
+    SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QCOMPARE(d.pytaniaOKwote, 1);
+    QVERIFY(RowneStany(s, poczatek));
+    QVERIFY(RowneWyniki(w, przed));
+    QVERIFY(d.uwagi.isEmpty() && d.raporty.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCalc)
+#include "tst_calc.moc"
