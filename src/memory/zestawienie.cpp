@@ -1,0 +1,100 @@
+#include "memory/zestawienie.h"
+
+#include "platform/pliki.h"
+#include "platform/pole_tekstowe.h"
+
+#include <stdexcept>
+
+Zestawienie::Zestawienie() : m_komorki(LiczbaKolumn * LiczbaWierszy) {}
+
+qsizetype Zestawienie::indeks(int kolumna, int wiersz)
+{
+    if (kolumna < 0 || kolumna >= LiczbaKolumn || wiersz < 1 || wiersz > LiczbaWierszy)
+        throw std::out_of_range("Zestawienie: cell outside columns 0..6, rows 1..500");
+    return qsizetype(kolumna) * LiczbaWierszy + (wiersz - 1);
+}
+
+const QString &Zestawienie::komorka(int kolumna, int wiersz) const
+{
+    return m_komorki.at(indeks(kolumna, wiersz));
+}
+
+void Zestawienie::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
+{
+    m_komorki[indeks(kolumna, wiersz)] = tekst;
+}
+
+void Zestawienie::wyczyscWiersz(int wiersz)
+{
+    for (int k = 0; k < LiczbaKolumn; ++k)
+        ustawKomorke(k, wiersz, QString());
+}
+
+void Zestawienie::wyczysc()
+{
+    for (QString &t : m_komorki)
+        t.clear();
+}
+
+QString NaglowekKolumny(int kolumna)
+{
+    static const char *const naglowki[Zestawienie::LiczbaKolumn] = {
+        "Lp", "Należność", "Od dnia", "Do dnia", "Razarad", "Ile dni", "Uwagi"};
+    if (kolumna < 0 || kolumna >= Zestawienie::LiczbaKolumn)
+        return QString();
+    return QString::fromUtf8(naglowki[kolumna]);
+}
+
+QByteArray ZbudujRekordZestawienia(const Zestawienie &z)
+{
+    using namespace PlikZestawienia;
+    // Zero-filled, so field 501 of every column stays an empty text.
+    QByteArray rekord(RozmiarRekordu, '\0');
+    for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k)
+        for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w)
+            ZapiszPole(rekord, Pozycja(k, w), DlugoscTekstu, z.komorka(k, w));
+    return rekord;
+}
+
+Zestawienie ZestawienieZRekordu(const QByteArray &rekord)
+{
+    using namespace PlikZestawienia;
+    Zestawienie z;
+    for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k)
+        for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w)
+            z.ustawKomorke(k, w, CzytajPole(rekord, Pozycja(k, w), DlugoscTekstu));
+    return z;
+}
+
+void ZapiszZestawienie(const QString &sciezka, const Zestawienie &z)
+{
+    ZapiszRekord(sciezka, ZbudujRekordZestawienia(z));
+}
+
+Zestawienie CzytajZestawienie(const QString &sciezka)
+{
+    return ZestawienieZRekordu(CzytajRekord(sciezka, PlikZestawienia::RozmiarRekordu));
+}
+
+QByteArray TekstCsv(const Zestawienie &z)
+{
+    static const QString koniecLinii = QStringLiteral("\r\n");
+    // The spreadsheet header names differ from the grid's on purpose ("Kwota", "Liczba dni").
+    QString tekst = QStringLiteral("Lp;Kwota;Od dnia;Do dnia;Razarad;Liczba dni;Uwagi") + koniecLinii;
+    for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w) {
+        if (!z.wierszWUzyciu(w))
+            continue;
+        for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k) {
+            if (k > 0)
+                tekst += QLatin1Char(';');
+            tekst += z.komorka(k, w);
+        }
+        tekst += koniecLinii;
+    }
+    return DoCp1250(tekst);
+}
+
+void EksportujCsv(const QString &sciezka, const Zestawienie &z)
+{
+    ZapiszRekord(sciezka, TekstCsv(z));
+}

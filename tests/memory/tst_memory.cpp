@@ -1,0 +1,540 @@
+// Results memory, summary files and the spreadsheet export.
+#include "memory/dialogi_zestawienia.h"
+#include "memory/pamiec.h"
+#include "memory/zestawienie.h"
+#include "platform/bledy.h"
+#include "platform/platforma_skryptowa.h"
+
+#include "folder_testowy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// First cell where two summaries differ, as "(column, row): 'a' != 'b'"; empty when equal.
+QString Roznica(const Zestawienie &a, const Zestawienie &b)
+{
+    for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k)
+        for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w)
+            if (a.komorka(k, w) != b.komorka(k, w))
+                return QStringLiteral("(%1, %2): '%3' != '%4'")
+                    .arg(k)
+                    .arg(w)
+                    .arg(a.komorka(k, w), b.komorka(k, w));
+    return QString();
+}
+
+#define POROWNAJ_ZESTAWIENIA(a, b)                                                                           \
+    do {                                                                                                     \
+        const QString roznica = Roznica(a, b);                                                               \
+        QVERIFY2(roznica.isEmpty(), qPrintable(roznica));                                                    \
+    } while (false)
+
+void UstawWiersz(Zestawienie &z, int w, const QStringList &komorki)
+{
+    for (int k = 0; k < komorki.size(); ++k)
+        z.ustawKomorke(k, w, komorki.at(k));
+}
+
+// Entry i of the fixture: principal i × 100, interest i, i days.
+WpisPamieci WpisNr(int i)
+{
+    return ZbudujWpis(i * 100.0, i, i, QStringLiteral("2024-01-%1").arg(i, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("2024-02-01"));
+}
+
+} // namespace
+
+class TestPamieci : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Results memory
+    void dopisz_data();
+    void dopisz();
+    void kasujWiersz_data();
+    void kasujWiersz();
+    void pelnaPamiecOdmawia();
+    void pokazZachowujeUwagiILpPliku();
+    void kasujPamiec();
+
+    // Summary file
+    void zapisIOdczyt();
+    void ukladPliku();
+    void dlugoscPliku_data();
+    void dlugoscPliku();
+    void nieudanyZapisZostawiaStaryPlik_data();
+    void nieudanyZapisZostawiaStaryPlik();
+    void czytanieZDialogu_data();
+    void czytanieZDialogu();
+    void zapisZDialogu();
+
+    // Export
+    void eksportCsv_data();
+    void eksportCsv();
+
+private:
+    std::unique_ptr<FolderTestowy> m_folder;
+    PlatformaSkryptowa m_platforma;
+    QString m_folderRoboczy;
+
+    QString plik(const QString &nazwa) const { return m_folder->plik(nazwa); }
+};
+
+void TestPamieci::init()
+{
+    m_folder = std::make_unique<FolderTestowy>();
+    m_platforma = PlatformaSkryptowa();
+    UstawPlatforme(&m_platforma);
+    m_folderRoboczy = QDir::currentPath();
+}
+
+void TestPamieci::cleanup()
+{
+    // Nothing here may change the current directory.
+    QCOMPARE(QDir::currentPath(), m_folderRoboczy);
+    UstawPlatforme(nullptr);
+    m_folder.reset();
+}
+
+void TestPamieci::dopisz_data()
+{
+    QTest::addColumn<double>("naleznosc");
+    QTest::addColumn<double>("razarad");
+    QTest::addColumn<int>("dni");
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QStringList>("oczekiwane");
+
+    QTest::newRow("zwykly") << 1000.0 << 12.34 << 31 << "2024-01-01"
+                            << QStringList{"   1000.00", "2024-01-01", "2024-01-31", "     12.34",
+                                           "        31"};
+    // Fixed fields of 10: the last digits of large amounts are lost.
+    QTest::newRow("naleznosc dziesiec milionow")
+        << 12345678.91 << 0.5 << 1 << "2024-01-01"
+        << QStringList{"12345678.9", "2024-01-01", "2024-01-31", "      0.50", "         1"};
+    QTest::newRow("odsetki dziesiec milionow")
+        << 1.0 << 10000000.0 << 36500 << "2024-01-01"
+        << QStringList{"      1.00", "2024-01-01", "2024-01-31", "10000000.0", "     36500"};
+    QTest::newRow("data dluzsza niz pole")
+        << 5.0 << 0.0 << 0 << "2024-01-01xyz"
+        << QStringList{"      5.00", "2024-01-01", "2024-01-31", "      0.00", "         0"};
+}
+
+void TestPamieci::dopisz()
+{
+    QFETCH(double, naleznosc);
+    QFETCH(double, razarad);
+    QFETCH(int, dni);
+    QFETCH(QString, oddnia);
+    QFETCH(QStringList, oczekiwane);
+
+    PamiecWynikow pamiec;
+    const WpisPamieci wpis = ZbudujWpis(naleznosc, razarad, dni, oddnia, QStringLiteral("2024-01-31"));
+    // The same result stored twice gives two identical entries: contents are never compared.
+    QCOMPARE(pamiec.Dopisz(wpis), StanDopisania::Dopisano);
+    QCOMPARE(pamiec.Dopisz(wpis), StanDopisania::Dopisano);
+    QCOMPARE(pamiec.LiczbaWpisow(), 2);
+    for (int nr = 1; nr <= 2; ++nr) {
+        const WpisPamieci &w = pamiec.Wpis(nr);
+        QCOMPARE((QStringList{w.Naleznosc, w.OdDnia, w.DoDnia, w.Razarad, w.IleDni}), oczekiwane);
+    }
+    QVERIFY(pamiec.Wpis(3).pusty());
+}
+
+void TestPamieci::kasujWiersz_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QList<int>>("pozostale"); // former entry numbers, in their new order
+
+    QTest::newRow("srodkowy") << 3 << QList<int>{1, 2, 4, 5};
+    QTest::newRow("pierwszy") << 1 << QList<int>{2, 3, 4, 5};
+    QTest::newRow("ostatni") << 5 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("pusty wiersz") << 8 << QList<int>{1, 2, 3, 4, 5};
+}
+
+void TestPamieci::kasujWiersz()
+{
+    QFETCH(int, wiersz);
+    QFETCH(QList<int>, pozostale);
+
+    PamiecWynikow pamiec;
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(pamiec.Dopisz(WpisNr(i)), StanDopisania::Dopisano);
+    Zestawienie siatka;
+    pamiec.Pokaz(siatka);
+    for (int w = 1; w <= 5; ++w)
+        siatka.ustawKomorke(6, w, QStringLiteral("uwaga %1").arg(w));
+    // Beyond the first 200 rows too: the whole grid is emptied before it is refilled.
+    siatka.ustawKomorke(6, 300, QStringLiteral("uwaga 300"));
+    UstawWiersz(siatka, 450, {"450", "     99.00"});
+
+    pamiec.KasujWiersz(wiersz, siatka);
+
+    const int k = pozostale.size();
+    QCOMPARE(pamiec.LiczbaWpisow(), k);
+    Zestawienie oczekiwana;
+    for (int nr = 1; nr <= k; ++nr) {
+        const WpisPamieci dawny = WpisNr(pozostale.at(nr - 1));
+        QCOMPARE(pamiec.Wpis(nr), dawny);
+        UstawWiersz(
+            oczekiwana, nr,
+            {QString::number(nr), dawny.Naleznosc, dawny.OdDnia, dawny.DoDnia, dawny.Razarad, dawny.IleDni});
+    }
+    QVERIFY(pamiec.Wpis(k + 1).pusty());
+    POROWNAJ_ZESTAWIENIA(siatka, oczekiwana);
+}
+
+void TestPamieci::pelnaPamiecOdmawia()
+{
+    PamiecWynikow pamiec;
+    for (int i = 1; i <= PamiecWynikow::Rozmiar; ++i)
+        QCOMPARE(
+            pamiec.Dopisz(ZbudujWpis(i, 0.0, i, QStringLiteral("2024-01-01"), QStringLiteral("2024-01-02"))),
+            StanDopisania::Dopisano);
+
+    QCOMPARE(pamiec.Dopisz(WpisNr(7)), StanDopisania::PamiecPelna);
+    QCOMPARE(KomunikatPamiecPelna(), QStringLiteral("Pamięć wyników jest pełna."));
+    QCOMPARE(pamiec.LiczbaWpisow(), 500);
+    QCOMPARE(pamiec.Wpis(1).Naleznosc, QStringLiteral("      1.00"));
+    QCOMPARE(pamiec.Wpis(500).Naleznosc, QStringLiteral("    500.00"));
+
+    // All 500 rows are shown and compacted, not only the first 200.
+    Zestawienie siatka;
+    pamiec.Pokaz(siatka);
+    QCOMPARE(siatka.komorka(0, 500), QStringLiteral("500"));
+    QCOMPARE(siatka.komorka(1, 500), QStringLiteral("    500.00"));
+    QCOMPARE(siatka.komorka(5, 201), QStringLiteral("       201"));
+
+    pamiec.KasujWiersz(1, siatka);
+    QCOMPARE(pamiec.LiczbaWpisow(), 499);
+    QCOMPARE(siatka.komorka(0, 499), QStringLiteral("499"));
+    QCOMPARE(siatka.komorka(1, 499), QStringLiteral("    500.00"));
+    QCOMPARE(siatka.komorka(0, 500), QString());
+    QCOMPARE(siatka.komorka(1, 500), QString());
+    QCOMPARE(pamiec.Dopisz(WpisNr(7)), StanDopisania::Dopisano);
+    QCOMPARE(pamiec.Wpis(500), WpisNr(7));
+}
+
+void TestPamieci::pokazZachowujeUwagiILpPliku()
+{
+    // A summary read from a file: Lp 1..3 with amounts and remarks; the memory holds one entry.
+    Zestawienie siatka;
+    for (int w = 1; w <= 3; ++w)
+        UstawWiersz(siatka, w,
+                    {QString::number(w), "   7777.00", "2020-01-01", "2020-12-31", "    555.00", "       366",
+                     QStringLiteral("z pliku %1").arg(w)});
+    PamiecWynikow pamiec;
+    pamiec.Dopisz(WpisNr(4));
+
+    pamiec.Pokaz(siatka);
+
+    const WpisPamieci w4 = WpisNr(4);
+    Zestawienie oczekiwana;
+    UstawWiersz(oczekiwana, 1, {"1", w4.Naleznosc, w4.OdDnia, w4.DoDnia, w4.Razarad, w4.IleDni, "z pliku 1"});
+    UstawWiersz(oczekiwana, 2, {"2", "", "", "", "", "", "z pliku 2"});
+    UstawWiersz(oczekiwana, 3, {"3", "", "", "", "", "", "z pliku 3"});
+    POROWNAJ_ZESTAWIENIA(siatka, oczekiwana);
+}
+
+void TestPamieci::kasujPamiec()
+{
+    PamiecWynikow pamiec;
+    for (int i = 1; i <= 3; ++i)
+        pamiec.Dopisz(WpisNr(i));
+    Zestawienie siatka;
+    pamiec.Pokaz(siatka);
+    siatka.ustawKomorke(6, 2, QStringLiteral("uwaga"));
+    UstawWiersz(siatka, 500, {"500", "1", "2", "3", "4", "5", "6"});
+
+    pamiec.Kasuj(siatka);
+
+    QCOMPARE(pamiec.LiczbaWpisow(), 0);
+    for (int nr = 1; nr <= 3; ++nr)
+        QVERIFY(pamiec.Wpis(nr).pusty());
+    POROWNAJ_ZESTAWIENIA(siatka, Zestawienie());
+    pamiec.Dopisz(WpisNr(9));
+    QCOMPARE(pamiec.Wpis(1), WpisNr(9));
+}
+
+void TestPamieci::zapisIOdczyt()
+{
+    const QString uwaga60 = QStringLiteral("Zażółć gęślą jaźń ").repeated(4).left(60);
+    Zestawienie z;
+    UstawWiersz(z, 1, {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", uwaga60});
+    UstawWiersz(z, 2, {"", "  55.00", "", "", "", "", "bez Lp"});
+    UstawWiersz(z, 500, {"500", "ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż", "€„”–", " ", "  ", "ostatni"});
+
+    const QString sciezka = plik(QStringLiteral("a.zes"));
+    ZapiszZestawienie(sciezka, z);
+    const Zestawienie odczyt = CzytajZestawienie(sciezka);
+
+    Zestawienie oczekiwana = z;
+    oczekiwana.ustawKomorke(6, 1, uwaga60.left(50));
+    POROWNAJ_ZESTAWIENIA(odczyt, oczekiwana);
+    QCOMPARE(odczyt.komorka(6, 1).size(), 50);
+}
+
+void TestPamieci::ukladPliku()
+{
+    Zestawienie z;
+    z.ustawKomorke(0, 1, QStringLiteral("1"));
+    z.ustawKomorke(1, 1, QStringLiteral("   1000.00"));
+    z.ustawKomorke(6, 1, QStringLiteral("Łódź ąę"));
+    z.ustawKomorke(3, 250, QStringLiteral("2024-12-31"));
+    z.ustawKomorke(6, 500, QString(60, QLatin1Char('x')));
+    const QString sciezka = plik(QStringLiteral("b.zes"));
+    ZapiszZestawienie(sciezka, z);
+
+    // Column c, row r at c × 25551 + (r − 1) × 51: a length byte, then the Windows-1250 text.
+    QByteArray oczekiwane(178857, '\0');
+    const auto pole = [&](int c, int r, const QByteArray &tekst) {
+        const int poz = c * 25551 + (r - 1) * 51;
+        oczekiwane[poz] = char(tekst.size());
+        oczekiwane.replace(poz + 1, tekst.size(), tekst);
+    };
+    pole(0, 1, "1");
+    pole(1, 1, "   1000.00");
+    pole(6, 1,
+         "\xA3\xF3"
+         "d\x9F \xB9\xEA");
+    pole(3, 250, "2024-12-31");
+    pole(6, 500, QByteArray(50, 'x'));
+
+    QByteArray zapisane;
+    zapisane = CzytajPlik(sciezka);
+    QCOMPARE(zapisane.size(), 178857);
+    QCOMPARE(zapisane.toHex(), oczekiwane.toHex());
+}
+
+void TestPamieci::dlugoscPliku_data()
+{
+    QTest::addColumn<int>("roznica"); // bytes over (or under) one record
+    QTest::addColumn<bool>("blad");
+
+    QTest::newRow("o jeden bajt za krotki") << -1 << true;
+    QTest::newRow("pusty") << -178857 << true;
+    QTest::newRow("dokladnie rekord") << 0 << false;
+    QTest::newRow("dluzszy") << 1000 << false;
+}
+
+void TestPamieci::dlugoscPliku()
+{
+    QFETCH(int, roznica);
+    QFETCH(bool, blad);
+
+    Zestawienie zapisane;
+    UstawWiersz(zapisane, 1,
+                {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", "Łódź"});
+    UstawWiersz(zapisane, 500, {"", "", "", "", "", "", "koniec"});
+    QByteArray bajty = ZbudujRekordZestawienia(zapisane);
+    if (roznica < 0)
+        bajty.chop(-roznica);
+    else
+        bajty.append(QByteArray(roznica, '\x33'));
+    const QString sciezka = plik(QStringLiteral("c.zes"));
+    ZapiszPlik(sciezka, bajty);
+
+    // The caller assigns only on success, so a failed read leaves its grid as it was.
+    Zestawienie siatka;
+    UstawWiersz(siatka, 3, {"3", "stare"});
+    const Zestawienie przed = siatka;
+    QString opis;
+    try {
+        siatka = CzytajZestawienie(sciezka);
+    } catch (const BladWeWy &b) {
+        opis = b.opis();
+    }
+    if (blad) {
+        QCOMPARE(opis, QStringLiteral("Read beyond end of file"));
+        POROWNAJ_ZESTAWIENIA(siatka, przed);
+    } else {
+        QCOMPARE(opis, QString());
+        POROWNAJ_ZESTAWIENIA(siatka, zapisane);
+    }
+}
+
+void TestPamieci::nieudanyZapisZostawiaStaryPlik_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<int>("limit"); // file-size limit of the writing process
+
+    QTest::newRow("zestawienie") << false << 100000;
+    QTest::newRow("eksport") << true << 60;
+}
+
+void TestPamieci::nieudanyZapisZostawiaStaryPlik()
+{
+    QFETCH(bool, csv);
+    QFETCH(int, limit);
+
+    const QString sciezka = plik(csv ? QStringLiteral("d.csv") : QStringLiteral("d.zes"));
+    const QByteArray stary = "stara zawartosc, ktora ma przetrwac";
+    ZapiszPlik(sciezka, stary);
+    Zestawienie z;
+    for (int w = 1; w <= 20; ++w)
+        UstawWiersz(
+            z, w, {QString::number(w), "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31"});
+
+    // Root ignores permissions, so the write is made to fail by a file-size limit in a child process.
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{rlim_t(limit), rlim_t(limit)};
+        setrlimit(RLIMIT_FSIZE, &r);
+        try {
+            if (csv)
+                EksportujCsv(sciezka, z);
+            else
+                ZapiszZestawienie(sciezka, z);
+        } catch (const BladWeWy &b) {
+            _exit(b.opis() == QLatin1String("Disk full") ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int stan = 0;
+    QCOMPARE(waitpid(pid, &stan, 0), pid);
+    QVERIFY(WIFEXITED(stan));
+    QCOMPARE(WEXITSTATUS(stan), 0); // 1: no error reported, 2: another error
+
+    QByteArray teraz;
+    teraz = CzytajPlik(sciezka);
+    QCOMPARE(teraz, stary);
+    QCOMPARE(QDir(m_folder->sciezka()).entryList(QDir::Files), QStringList{QFileInfo(sciezka).fileName()});
+}
+
+void TestPamieci::czytanieZDialogu_data()
+{
+    QTest::addColumn<std::optional<QString>>("odpowiedz"); // the dialog's answer; "*" names the saved file
+    QTest::addColumn<bool>("wczytano");
+
+    QTest::newRow("anulowano") << std::optional<QString>() << false;
+    QTest::newRow("pusta nazwa") << std::optional<QString>(QString()) << false;
+    QTest::newRow("plik nie istnieje") << std::optional<QString>(QStringLiteral("brak.zes")) << false;
+    QTest::newRow("plik istnieje") << std::optional<QString>(QStringLiteral("*")) << true;
+}
+
+void TestPamieci::czytanieZDialogu()
+{
+    QFETCH(std::optional<QString>, odpowiedz);
+    QFETCH(bool, wczytano);
+
+    // A base folder other than the working folder (network mode), its sub-folder spelled as copied
+    // from Windows.
+    const QString baza = plik(QStringLiteral("siec/baza"));
+    const QString folderZestawien = baza + QStringLiteral("/Razarad");
+    QVERIFY(QDir().mkpath(folderZestawien));
+    Zestawienie z;
+    UstawWiersz(z, 4, {"4", "   1000.00"});
+    ZapiszZestawienie(folderZestawien + QStringLiteral("/zapisane.zes"), z);
+
+    if (odpowiedz && !odpowiedz->isEmpty())
+        odpowiedz = folderZestawien + QLatin1Char('/') +
+                    (*odpowiedz == "*" ? QStringLiteral("zapisane.zes") : *odpowiedz);
+    m_platforma.pliki.append(odpowiedz);
+
+    const std::optional<Zestawienie> wynik = CzytajZestawienieZDialogu(nullptr, baza);
+
+    QCOMPARE(wynik.has_value(), wczytano);
+    if (wynik)
+        POROWNAJ_ZESTAWIENIA(*wynik, z);
+    QCOMPARE(m_platforma.dialogiPlikow.size(), 1);
+    const OpcjeDialoguPliku &o = m_platforma.dialogiPlikow.first();
+    QVERIFY(!o.zapis);
+    QCOMPARE(o.filtr, QStringLiteral("Pliki zestawienia|*.zes"));
+    QCOMPARE(o.domyslneRozszerzenie, QStringLiteral("zes"));
+    QCOMPARE(o.folderPoczatkowy, folderZestawien);
+    QVERIFY(!o.pytajONadpisanie);
+}
+
+void TestPamieci::zapisZDialogu()
+{
+    const QString zes = plik(QStringLiteral("RAZARAD/x.zes"));
+    const QString csv = plik(QStringLiteral("x.csv"));
+    Zestawienie z;
+    UstawWiersz(z, 1, {"1", "   1000.00"});
+
+    // Cancelled and empty answers write nothing.
+    m_platforma.pliki = {std::nullopt, QString(), zes};
+    for (int i = 0; i < 3; ++i)
+        ZapiszZestawienieZDialogu(nullptr, m_folder->sciezka(), z);
+    m_platforma.pliki = {std::nullopt, QString(), csv};
+    for (int i = 0; i < 3; ++i)
+        EksportujCsvZDialogu(nullptr, z);
+
+    QCOMPARE(QFileInfo(zes).size(), 178857);
+    QCOMPARE(QFileInfo(csv).size(), qint64(QByteArray("Lp;Kwota;Od dnia;Do dnia;Razarad;Liczba dni;Uwagi\r\n"
+                                                      "1;   1000.00;;;;;\r\n")
+                                               .size()));
+    QCOMPARE(QDir(m_folder->sciezka()).entryList(QDir::Files), QStringList{QStringLiteral("x.csv")});
+    QCOMPARE(QDir(plik(QStringLiteral("RAZARAD"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("x.zes")});
+
+    QCOMPARE(m_platforma.dialogiPlikow.size(), 6);
+    const OpcjeDialoguPliku &oz = m_platforma.dialogiPlikow.at(0);
+    QVERIFY(oz.zapis);
+    QCOMPARE(oz.filtr, QStringLiteral("Pliki zestawienia|*.zes"));
+    QCOMPARE(oz.domyslneRozszerzenie, QStringLiteral("zes"));
+    QCOMPARE(oz.folderPoczatkowy, m_folder->sciezka() + QStringLiteral("/RAZARAD"));
+    QVERIFY(oz.pytajONadpisanie);
+    const OpcjeDialoguPliku &oc = m_platforma.dialogiPlikow.at(3);
+    QVERIFY(oc.zapis);
+    QCOMPARE(oc.filtr, QStringLiteral("Pliki Excel|*.csv"));
+    QCOMPARE(oc.domyslneRozszerzenie, QStringLiteral("csv"));
+    QCOMPARE(oc.folderPoczatkowy, QString());
+    QVERIFY(oc.pytajONadpisanie);
+}
+
+void TestPamieci::eksportCsv_data()
+{
+    QTest::addColumn<Zestawienie>("siatka");
+    QTest::addColumn<QByteArray>("oczekiwane");
+
+    const QByteArray naglowek = "Lp;Kwota;Od dnia;Do dnia;Razarad;Liczba dni;Uwagi\r\n";
+    QTest::newRow("pusta siatka") << Zestawienie() << naglowek;
+
+    Zestawienie z;
+    UstawWiersz(z, 1,
+                {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", "Opłata łączna"});
+    // Amounts typed into a row without Lp are not exported.
+    UstawWiersz(z, 2, {"", "    500.00", "2024-02-01", "2024-02-02", "      1.00", "         2", "ręcznie"});
+    // A ";" in a remark is written as it stands; empty cells stay empty fields.
+    UstawWiersz(z, 4, {"4", "", "", "", "", "", "część; reszta"});
+    UstawWiersz(z, 500, {"500", "ŚĆ", "", "", "", "", ""});
+    QTest::newRow("wiersze w uzyciu")
+        << z
+        << naglowek + "1;   1000.00;2024-01-01;2024-01-31;     12.34;        31;"
+                      "Op\xB3"
+                      "ata \xB3\xB9"
+                      "czna\r\n"
+                      "4;;;;;;cz\xEA\x9C\xE6; reszta\r\n"
+                      "500;\x8C\xC6;;;;;\r\n";
+}
+
+void TestPamieci::eksportCsv()
+{
+    QFETCH(Zestawienie, siatka);
+    QFETCH(QByteArray, oczekiwane);
+
+    const QString sciezka = plik(QStringLiteral("e.csv"));
+    EksportujCsv(sciezka, siatka);
+    QByteArray zapisane;
+    zapisane = CzytajPlik(sciezka);
+    QCOMPARE(zapisane, oczekiwane);
+}
+
+QTEST_GUILESS_MAIN(TestPamieci)
+#include "tst_memory.moc"
