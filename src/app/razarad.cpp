@@ -5,6 +5,7 @@
 #include "ui_razarad.h"
 #include "ustawienia.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -84,6 +85,11 @@ void Todsetki_f::Polacz()
     klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
     klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
     klik(m_ui->sb8, &Todsetki_f::sb8Click);
+
+    // Auto-exclusion would also count kp1 and kp2, which sit in a group box on the same panel.
+    auto *tabele = new QButtonGroup(this);
+    for (int numer = 1; numer <= 10; ++numer)
+        tabele->addButton(Radio(numer), numer);
 
     // A table radio runs its selection when it becomes checked, by a click, the keyboard or the program.
     for (int numer = 1; numer <= 10; ++numer) {
