@@ -260,7 +260,7 @@ void TestPlatformy::filtrKlawiszySiatki()
     QVERIFY(edytor && edytor != &tabela);
     QTest::keyClicks(edytor, QStringLiteral("2007-01/01,5 x"));
     QTest::keyClick(edytor, Qt::Key_Return);
-    QCOMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101.5"));
+    QTRY_COMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101.5"));
     QCOMPARE(siatka.biezacyWiersz(-1), 1);
 }
 

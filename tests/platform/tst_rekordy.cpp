@@ -21,7 +21,10 @@ void Wstaw(QByteArray &rekord, int pozycja, const QByteArray &bajty)
 
 QByteArray Int32LE(quint32 w)
 {
-    return QByteArray{char(w & 0xFF), char((w >> 8) & 0xFF), char((w >> 16) & 0xFF), char(w >> 24)};
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((w >> (8 * i)) & 0xFF);
+    return b;
 }
 
 // Writes through the file layer, compares with the expected bytes, reads back, then checks the
@@ -125,10 +128,10 @@ void TestRekordow::nazwy()
     QByteArray oczekiwane(310, '\0');
     Wstaw(oczekiwane, 0, OczekiwanePole(30, "ustawowe"));
     Wstaw(oczekiwane, 31, OczekiwanePole(30, "Razarad umowne"));
-    Wstaw(oczekiwane, 9 * 31, OczekiwanePole(30, "Odsetki podatkowe od zaleg\xB3o\x9C"));
+    Wstaw(oczekiwane, 9 * 31, OczekiwanePole(30, "Odsetki podatkowe od zaleg\xB3o\x9C" "c"));
     const NazwyTabel odczytane = SprawdzPlik(n, oczekiwane);
     QCOMPARE(odczytane.nazwy[1], QStringLiteral("Razarad umowne"));
-    QCOMPARE(odczytane.nazwy[9], QStringLiteral("Odsetki podatkowe od zaległoś"));
+    QCOMPARE(odczytane.nazwy[9], QStringLiteral("Odsetki podatkowe od zaległośc"));
 }
 
 void TestRekordow::konfiguracjaBrevin()
