@@ -11,7 +11,7 @@ namespace {
 
 using namespace TekstyWyliczen;
 
-// How a run of Part 2.2 or 2.3 ended (an arithmetic error leaves by exception instead).
+// How a run of either calculation ended (an arithmetic error leaves by exception instead).
 enum class Przebieg { Nic, Komunikat, Anulowano, Wynik };
 
 // ---- The arithmetic, shared by the full runs and the fast steps of the simulation so that both
@@ -44,7 +44,7 @@ inline double KapitalizujUmowne(double I, double P, double r, qint64 dni)
     return I;
 }
 
-// Day-by-day discounting of Part 2.3: s := s / (1 + q), `dni` times.
+// Day-by-day discounting of the principal from a total: s := s / (1 + q), `dni` times.
 inline double Dyskontuj(double s, double q, qint64 dni)
 {
     if (dni <= 0)
@@ -99,7 +99,7 @@ const WierszTabeli &Wiersz(const QVector<WierszTabeli> &tabela, int numer)
     return tabela.at(numer - 1);
 }
 
-// Steps 3 to 5 of Part 2.2 (and step 3 and 4 of Part 2.3): date checks, Label11, LacznieDniZwloki.
+// Shared by both calculations: date checks, Label11, LacznieDniZwloki.
 // Returns the day count, or nullopt after a message.
 std::optional<qint32> SprawdzDaty(StanOkna &stan, WynikWyliczenia &wynik, DialogiWyliczen &dialogi)
 {
@@ -122,7 +122,7 @@ struct Wiersze
     int poczatkowy, koncowy, liczbaOkresow;
 };
 
-// Steps 7.1 to 7.3 of Part 2.2: both row searches, the order check (mended fault 6) and the labels.
+// Both row searches, the check that the table is in date order, and the labels.
 std::optional<Wiersze> ZnajdzWiersze(StanOkna &stan, WynikWyliczenia &wynik,
                                      const QVector<WierszTabeli> &tabela, const QString &dataDzisiejsza,
                                      DialogiWyliczen &dialogi)
@@ -148,7 +148,7 @@ std::optional<Wiersze> ZnajdzWiersze(StanOkna &stan, WynikWyliczenia &wynik,
     return Wiersze{*poczatkowy, *koncowy, n};
 }
 
-// Part 2.2 in full. `stawka`: null for the button (the rate is asked on every run); the simulation
+// Interest from a principal in full. `stawka`: null for the button (the rate is asked on every run); the simulation
 // passes its remembered rate so that it is asked once.
 Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                        const QString &dataDzisiejsza, DialogiWyliczen &dialogi, std::optional<double> *stawka)
@@ -229,7 +229,7 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
 }
 
 // ---- The simulation's steps without texts. A step either gives the interest that the full run of
-// ---- Part 2.2 would give for oddnia..dodnia, bit for bit, or says that the full run would stop
+// ---- a full calculation would give for oddnia..dodnia, bit for bit, or says that the full run would stop
 // ---- (a message or an arithmetic error); the simulation then runs that step in full. The window
 // ---- state is written by full runs only, at the end. Capitalised interest is carried over from
 // ---- the previous step where the sequence of per-day rates agrees: the same operations on the same

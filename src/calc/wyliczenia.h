@@ -1,5 +1,5 @@
 // The interest computation of the main window without the window: interest from a principal
-// (sb16, Part 2.2), principal from a total (sb17, Part 2.3) and the payment simulation (sb13, Part 2.4).
+// (sb16), principal from a total (sb17) and the payment simulation (sb13).
 // The window copies its edits and labels into StanOkna, calls one of the three operations and copies
 // StanOkna back; the engine writes it exactly as the handlers write the controls. A BladArytmetyczny
 // (zero day-count base) propagates out; StanOkna and WynikWyliczenia already show the failed run then.
@@ -33,7 +33,7 @@ inline const QString TabelaNieuporzadkowana =
     QStringLiteral("Tabela odsetek nie jest uporządkowana według dat.");
 inline const QString SymulacjaPrzerwana =
     QStringLiteral("Symulacja przerwana: kwota wystarcza na ponad 36600 dni.");
-// Shown by the window's "Do pamięci" when WynikDostepny is false (mended fault 5).
+// Shown by the window's "Do pamięci" when WynikDostepny is false.
 inline const QString BrakWynikuDoPamieci =
     QStringLiteral("Brak wyniku wyliczenia do umieszczenia w pamięci.");
 } // namespace TekstyWyliczen
@@ -48,10 +48,10 @@ struct PozycjaWyliczenia
 
 struct WynikWyliczenia
 {
-    quint8 RodzajWyliczenia = 1; // 1: Part 2.2, 2: Part 2.3
+    quint8 RodzajWyliczenia = 1; // 1: interest from a principal, 2: principal from a total
     bool BladWyliczenia = false; // the last run stopped with a message (or an arithmetic error)
     bool WynikDoPamieci = false; // set by every run, cleared by the results memory
-    // Our addition (mended fault 5): true only after a run that produced a result.
+    // True only after a run that produced a result, so a failed run leaves nothing to store.
     bool WynikDostepny = false;
     double NaleznoscGlowna = 0;
     double LacznieRazarad = 0;
@@ -94,15 +94,15 @@ public:
 std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QString &data,
                                 const QString &zastepczaDataDo);
 
-// sb16 "Wylicz odsetki od kwoty" (Part 2.2).
+// sb16 "Wylicz odsetki od kwoty".
 void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                           const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
 
-// sb17 "Wylicz kwotę z odsetek" (Part 2.3).
+// sb17 "Wylicz kwotę z odsetek".
 void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                          const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
 
-// sb13 "Symulacja" (Part 2.4), bounded to 36600 steps; a contractual rate is asked once.
+// sb13 "Symulacja", bounded to 36600 steps; a contractual rate is asked once.
 // Does nothing when `kwota` or `oddnia` is empty (the window disables the button then).
 void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                    const QString &dataDzisiejsza, DialogiWyliczen &dialogi);

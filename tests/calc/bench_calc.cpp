@@ -1,4 +1,4 @@
-// Timing of the capitalised calculation (Part 2.2) and of the capitalised simulation (Part 2.4) over
+// Timing of the capitalised calculation and of the capitalised simulation over
 // ten years with a table of 200 one-month rows. Prints the median of several runs.
 #include "calc/daty.h"
 #include "calc/wyliczenia.h"
@@ -90,7 +90,7 @@ int main()
         wynikSymulacji = s.dodnia + QStringLiteral(", ") + s.kwotaodsetek.trimmed();
     });
 
-    // The plain algorithm of Part 2.4 for comparison: a full run of Part 2.2 on every step.
+    // The plain algorithm for comparison: a full calculation on every step.
     QString wynikPelny;
     const double pelna = MedianaMs(3, [&] {
         StanOkna s = wzor;
@@ -108,7 +108,7 @@ int main()
                 wyliczenie);
     std::printf("capitalised simulation, 3650 steps, 200 one-month rows (%s, %d reports): median %.3f ms\n",
                 qPrintable(wynikSymulacji), raporty, symulacja);
-    std::printf("same simulation as 3650 full runs of Part 2.2 (%s): median %.3f ms\n",
+    std::printf("same simulation as 3650 full calculations (%s): median %.3f ms\n",
                 qPrintable(wynikPelny), pelna);
     return wynikSymulacji == wynikPelny ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// Parts 2.1 to 2.4: date texts, numbers, interest from a principal, principal from a total, simulation.
+// Date texts, numbers, interest from a principal, principal from a total, simulation.
 #include "calc/daty.h"
 #include "calc/liczby.h"
 #include "calc/wyliczenia.h"
@@ -137,8 +137,8 @@ bool RowneWyniki(const WynikWyliczenia &a, const WynikWyliczenia &b)
            Identyczne(a.LacznieRazarad, b.LacznieRazarad) && a.LacznieDniZwloki == b.LacznieDniZwloki;
 }
 
-// The simulation exactly as Part 2.4 describes it (a full run of Part 2.2 per step), with the
-// bound of mended fault 7; the rate prompt answers from FalszyweDialogi::stalaStawka.
+// The plain simulation (a full calculation per step), with the
+// 36600-step bound; the rate prompt answers from FalszyweDialogi::stalaStawka.
 void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabeli> &t, const QString &dzis,
                        DialogiWyliczen &d, const QString &odpowiedz)
 {
@@ -174,7 +174,7 @@ class TestCalc : public QObject
     Q_OBJECT
 
 private slots:
-    // ---- Part 2.1
+    // ---- date texts
     void dniMiedzyDatami_data();
     void dniMiedzyDatami();
     void numerDnia();
@@ -193,7 +193,7 @@ private slots:
     void formatKwoty_data();
     void formatKwoty();
 
-    // ---- Part 2.2
+    // ---- interest from a principal
     void znajdzWiersz_data();
     void znajdzWiersz();
     void odsetkiZTabeli_data();
@@ -211,14 +211,14 @@ private slots:
     void zerowaBaza();
     void rozbicieCieteDo20();
 
-    // ---- Part 2.3
+    // ---- principal from a total
     void kwotaZOdsetek_data();
     void kwotaZOdsetek();
     void kwotaZOdsetekWracaDoSumy_data();
     void kwotaZOdsetekWracaDoSumy();
     void kwotaZOdsetekKomunikatyIBledy();
 
-    // ---- Part 2.4
+    // ---- payment simulation
     void symulacjaPrzykladu();
     void symulacjaJakWzorzec_data();
     void symulacjaJakWzorzec();
@@ -229,7 +229,7 @@ private slots:
     void symulacjaAnulowanaKwota();
 };
 
-// ---------------------------------------------------------------- Part 2.1
+// ---------------------------------------------------------------- date texts
 
 void TestCalc::dniMiedzyDatami_data()
 {
@@ -468,7 +468,7 @@ void TestCalc::formatKwoty()
     QCOMPARE(FormatKwoty(x, szerokosc), tekst);
 }
 
-// ---------------------------------------------------------------- Part 2.2
+// ---------------------------------------------------------------- interest from a principal
 
 void TestCalc::znajdzWiersz_data()
 {
@@ -858,7 +858,7 @@ void TestCalc::rozbicieCieteDo20()
     QCOMPARE(s.kwotaodsetek, P15("8.22"));
 }
 
-// ---------------------------------------------------------------- Part 2.3
+// ---------------------------------------------------------------- principal from a total
 
 void TestCalc::kwotaZOdsetek_data()
 {
@@ -947,7 +947,7 @@ void TestCalc::kwotaZOdsetekWracaDoSumy_data()
 void TestCalc::kwotaZOdsetekWracaDoSumy()
 {
     // Over seven monthly rows with different rates and bases: the principal found, fed back into
-    // Part 2.2, gives the total again up to the rounding of the principal to cents.
+    // interest from a principal, gives the total again up to the rounding of the principal to cents.
     QFETCH(bool, kapitalizacja);
     const QVector<WierszTabeli> t = TabelaMiesieczna(2000, 12);
     StanOkna s = Stan("", "2000-01-20", "2000-07-12", kapitalizacja);
@@ -980,7 +980,7 @@ void TestCalc::kwotaZOdsetekKomunikatyIBledy()
         QCOMPARE(w.RodzajWyliczenia, 2);
     }
     {
-        // Table out of order (mended fault 6).
+        // Table out of order.
         StanOkna s = Stan("", "2007-06-15", "2007-07-15");
         s.razem = "100";
         WynikWyliczenia w;
@@ -1037,7 +1037,7 @@ void TestCalc::kwotaZOdsetekKomunikatyIBledy()
     }
 }
 
-// ---------------------------------------------------------------- Part 2.4
+// ---------------------------------------------------------------- payment simulation
 
 void TestCalc::symulacjaPrzykladu()
 {
@@ -1142,7 +1142,7 @@ void TestCalc::symulacjaJakWzorzec_data()
 
 void TestCalc::symulacjaJakWzorzec()
 {
-    // The simulation leaves exactly the state of the step-by-step simulation of Part 2.4, bit for bit.
+    // The simulation leaves exactly the state of the step-by-step simulation, bit for bit.
     QFETCH(QVector<WierszTabeli>, tabela);
     QFETCH(QString, dzis);
     QFETCH(QString, kwota);
@@ -1229,7 +1229,7 @@ void TestCalc::symulacjaNaGranicy()
 void TestCalc::symulacjaOgraniczona()
 {
     // A zero principal never exceeds the sum, and `koniec` before the start is never met: the
-    // simulation stops after 36600 steps (mended fault 7).
+    // simulation stops after 36600 steps.
     StanOkna s = Stan("0", "2007-08-01", "2007-01-01", true);
     WynikWyliczenia w;
     FalszyweDialogi d;
