@@ -30,8 +30,9 @@ void Todsetki_f::FormCreate()
     if (!lokalizacja.etykieta.isEmpty())
         m_ui->Label28->setText(lokalizacja.etykieta);
 
-    m_ui->sb16->setToolTip(QStringLiteral("Wyliczenie kwoty odsetek od podanej kwoty zaległości w polu Kwota"));
-    m_ui->sb17->setToolTip(
+    // Hints are kept but never shown: the window has no hint display.
+    m_ui->sb16->setStatusTip(QStringLiteral("Wyliczenie kwoty odsetek od podanej kwoty zaległości w polu Kwota"));
+    m_ui->sb17->setStatusTip(
         QStringLiteral("Wyliczenie kwoty zaległości na podstawie podanej kwoty należności w polu Razem"));
     Wynik.RodzajWyliczenia = 1;
 
