@@ -120,7 +120,8 @@ std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDial
 {
     QFileDialog dialog(rodzic, QString(), opcje.folderPoczatkowy, FiltrQt(opcje.filtr));
     dialog.setAcceptMode(opcje.zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(opcje.zapis ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+    // The open dialog also accepts a name that does not exist; the caller ignores it.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(opcje.domyslneRozszerzenie);
     if (!opcje.pytajONadpisanie)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
