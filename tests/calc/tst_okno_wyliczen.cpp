@@ -1,0 +1,446 @@
+// The calculator buttons of the main window: what the user types reaches the calculation, and what
+// it computes reaches the edits, labels, buttons and the results memory. The arithmetic itself is
+// checked in tst_calc; here a few worked cases show that the glue carries it through.
+#include "okno_testowe.h"
+#include "ui_razarad.h" // named here so that uic generates it for this target
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString Uwaga = QStringLiteral("Uwaga !");
+
+// The worked table: 10 % until the end of June 2007, then 12 % until further notice.
+void UstawTabele(Todsetki_f &okno)
+{
+    const QStringList wiersze[] = {{"2007-01-01", "2007-06-30", "365", "10"},
+                                   {"2007-07-01", "", "365", "12"}};
+    for (int w = 0; w < 2; ++w)
+        for (int k = 0; k < wiersze[w].size(); ++k)
+            okno.od.ustawKomorke(k, w, wiersze[w].at(k));
+}
+
+// A started window with the worked table, "1000" typed as the principal and June-July 2007 as range.
+Todsetki_f &Przygotuj(OknoTestowe &t)
+{
+    Todsetki_f &okno = t.uruchom();
+    okno.Timer1->stop(); // the tests run the refresh themselves
+    UstawTabele(okno);
+    QTest::keyClicks(t.ui().kwota, QStringLiteral("1000"));
+    t.ui().oddnia->setText(QStringLiteral("2007-06-01"));
+    t.ui().dodnia->setText(QStringLiteral("2007-07-31"));
+    return okno;
+}
+
+// Every text that a calculation writes, in one list for comparisons.
+QStringList Teksty(Ui::Todsetki_f &u)
+{
+    return {u.kwota->text(),        u.oddnia->text(), u.dodnia->text(),  u.naleznoscgl->text(),
+            u.kwotaodsetek->text(), u.razem->text(),  u.Label11->text(), u.Label12->text(),
+            u.Label13->text(),      u.Label14->text()};
+}
+
+QString Pokazane(const PlatformaSkryptowa &skrypt)
+{
+    QStringList wynik;
+    for (const PlatformaSkryptowa::Pokazany &k : skrypt.komunikaty)
+        wynik.append(k.tytul + QStringLiteral(": ") + k.tekst);
+    return wynik.join('\n');
+}
+
+} // namespace
+
+class TestOknaWyliczen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void odsetkiOdKwoty_data();
+    void odsetkiOdKwoty();
+    void kwotaZOdsetek_data();
+    void kwotaZOdsetek();
+    void komorkaWTrakcieEdycji();
+    void filtrKlawiszyKwot_data();
+    void filtrKlawiszyKwot();
+    void zatrzymanieKomunikatem_data();
+    void zatrzymanieKomunikatem();
+    void zeroweDniWRoku_data();
+    void zeroweDniWRoku();
+    void doPamieciPoNieudanymWyliczeniu_data();
+    void doPamieciPoNieudanymWyliczeniu();
+    void symulacja_data();
+    void symulacja();
+    void symulacjaAnulowana();
+};
+
+void TestOknaWyliczen::odsetkiOdKwoty_data()
+{
+    QTest::addColumn<bool>("umowne");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<QString>("odsetki");
+    QTest::addColumn<QString>("razem");
+    QTest::newRow("table, simple") << false << false << "          18.41"
+                                   << "        1018.41";
+    QTest::newRow("table, capitalised") << false << true << "          18.58"
+                                        << "        1018.58";
+    QTest::newRow("contractual, simple") << true << false << "          30.50"
+                                         << "        1030.50";
+    QTest::newRow("contractual, capitalised") << true << true << "          30.96"
+                                              << "        1030.96";
+}
+
+void TestOknaWyliczen::odsetkiOdKwoty()
+{
+    QFETCH(bool, umowne);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(QString, odsetki);
+    QFETCH(QString, razem);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    if (umowne)
+        u.r2->click();
+    if (kapitalizacja)
+        u.kp2->click();
+    const QStringList etykietyPrzed = {u.Label12->text(), u.Label13->text(), u.Label14->text()};
+    t.skrypt.wpisy = {QStringLiteral("0,05")};
+    okno.Timer1Timer();
+    QVERIFY(!u.sb18->isEnabled()); // nothing computed yet
+
+    u.sb16->click();
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(Pokazane(t.skrypt)));
+    QCOMPARE(u.naleznoscgl->text(), QStringLiteral("        1000.00"));
+    QCOMPARE(u.kwotaodsetek->text(), odsetki);
+    QCOMPARE(u.razem->text(), razem);
+    QCOMPARE(u.kwota->text(), QStringLiteral("1000"));
+    QCOMPARE(u.Label11->text(), QStringLiteral("Za 61 dni zwłoki"));
+    if (umowne) {
+        QCOMPARE(t.skrypt.zapytania.size(), 1);
+        QCOMPARE(t.skrypt.zapytania.value(0).first, QStringLiteral("Razarad umowne"));
+        QCOMPARE(t.skrypt.zapytania.value(0).second, QStringLiteral("Podaj dzienną stawkę procentową"));
+        // A contractual run has no table rows to report.
+        QCOMPARE(QStringList({u.Label12->text(), u.Label13->text(), u.Label14->text()}), etykietyPrzed);
+    } else {
+        QVERIFY(t.skrypt.zapytania.isEmpty());
+        QCOMPARE(u.Label12->text(), QStringLiteral("Przedziały dat 2"));
+        QCOMPARE(u.Label13->text(), QStringLiteral("Pozycja początkowa 1"));
+        QCOMPARE(u.Label14->text(), QStringLiteral("Pozycja końcowa 2"));
+    }
+    okno.Timer1Timer();
+    QVERIFY(u.sb18->isEnabled());
+    QVERIFY(u.sb10->isEnabled());
+}
+
+void TestOknaWyliczen::kwotaZOdsetek_data()
+{
+    QTest::addColumn<bool>("umowne");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<QString>("razem");
+    QTest::addColumn<QString>("odsetki");
+    QTest::newRow("table, simple") << false << false << "1018.41"
+                                   << "          18.41";
+    QTest::newRow("table, capitalised") << false << true << "1018.58"
+                                        << "          18.58";
+    QTest::newRow("contractual, simple") << true << false << "1030.50"
+                                         << "          30.50";
+}
+
+void TestOknaWyliczen::kwotaZOdsetek()
+{
+    QFETCH(bool, umowne);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(QString, razem);
+    QFETCH(QString, odsetki);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    if (umowne)
+        u.r2->click();
+    if (kapitalizacja)
+        u.kp2->click();
+    // A forward run first, so that the printout button has something to be disabled from.
+    t.skrypt.wpisy = {QStringLiteral("0,05"), QStringLiteral("0,05")};
+    u.sb16->click();
+    okno.Timer1Timer();
+    QVERIFY(u.sb18->isEnabled());
+
+    u.razem->clear();
+    QTest::keyClicks(u.razem, razem);
+    u.sb17->click();
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(Pokazane(t.skrypt)));
+    QCOMPARE(u.kwota->text(), QStringLiteral("1000.00")); // unpadded, ready to be used again
+    QCOMPARE(u.naleznoscgl->text(), QStringLiteral("        1000.00"));
+    QCOMPARE(u.kwotaodsetek->text(), odsetki);
+    QCOMPARE(u.razem->text(), razem.rightJustified(15));
+    QCOMPARE(u.Label11->text(), QStringLiteral("Za 61 dni zwłoki"));
+    QCOMPARE(t.skrypt.zapytania.size(), umowne ? 2 : 0);
+    okno.Timer1Timer();
+    QVERIFY(!u.sb18->isEnabled());
+    QVERIFY(u.sb10->isEnabled());
+}
+
+void TestOknaWyliczen::komorkaWTrakcieEdycji()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    // The July rate is being retyped when the button is clicked; the button takes no focus, so the
+    // cell editor is still open.
+    u.od->setCurrentCell(1, 3);
+    u.od->setFocus();
+    QTest::keyClick(u.od, '2'); // opens the cell editor
+    QWidget *edytor = QApplication::focusWidget();
+    QVERIFY(edytor && edytor != u.od);
+    QTest::keyClick(edytor, '0');
+    u.sb16->click();
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(Pokazane(t.skrypt)));
+    QCOMPARE(okno.od.komorka(3, 1), QStringLiteral("20"));
+    QCOMPARE(u.kwotaodsetek->text(), QStringLiteral("          25.21")); // 8.22 + 16.99
+}
+
+void TestOknaWyliczen::filtrKlawiszyKwot_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("kwota") << "kwota";
+    QTest::newRow("razem") << "razem";
+}
+
+void TestOknaWyliczen::filtrKlawiszyKwot()
+{
+    QFETCH(QString, nazwa);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    auto *pole = okno.findChild<QLineEdit *>(nazwa);
+    QVERIFY(pole);
+    QTest::keyClicks(pole, QStringLiteral("1,5a0"));
+    QCOMPARE(pole->text(), QStringLiteral("1.50"));
+    QTest::keyClicks(pole, QStringLiteral(" -x.2"));
+    QTest::keyClick(pole, Qt::Key_Backspace);
+    QCOMPARE(pole->text(), QStringLiteral("1.50."));
+}
+
+void TestOknaWyliczen::zatrzymanieKomunikatem_data()
+{
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("dodnia");
+    QTest::addColumn<bool>("odwroconaTabela");
+    QTest::addColumn<QString>("komunikat");
+    const QString format = QStringLiteral("Wpis w polu daty nie jest zgodny z formatem RRRR-MM-DD.");
+    QTest::newRow("start date of 9 characters") << "2007-6-01"
+                                                << "2007-07-31" << false << format;
+    QTest::newRow("end date of 11 characters") << "2007-06-01"
+                                               << "2007-07-311" << false << format;
+    QTest::newRow("reversed range") << "2007-07-31"
+                                    << "2007-06-01" << false << "Błędnie podany zakres dat.";
+    QTest::newRow("start before the table")
+        << "2006-12-31"
+        << "2007-07-31" << false << "Podana data początkowa nie występuje w tabeli odsetek.";
+    QTest::newRow("start after today in the open row")
+        << "2024-03-06"
+        << "2024-03-07" << false << "Podana data początkowa nie występuje w tabeli odsetek.";
+    QTest::newRow("table out of order")
+        << "2007-06-01"
+        << "2007-07-31" << true << "Tabela odsetek nie jest uporządkowana według dat.";
+}
+
+void TestOknaWyliczen::zatrzymanieKomunikatem()
+{
+    QFETCH(QString, oddnia);
+    QFETCH(QString, dodnia);
+    QFETCH(bool, odwroconaTabela);
+    QFETCH(QString, komunikat);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    // Results of an earlier run must not survive the failed one.
+    u.sb16->click();
+    QCOMPARE(u.razem->text(), QStringLiteral("        1018.41"));
+    if (odwroconaTabela) {
+        const QStringList wiersze[] = {{"2007-07-01", "", "365", "12"},
+                                       {"2007-01-01", "2007-06-30", "365", "10"}};
+        for (int w = 0; w < 2; ++w)
+            for (int k = 0; k < 4; ++k)
+                okno.od.ustawKomorke(k, w, wiersze[w].at(k));
+    }
+    u.oddnia->setText(oddnia);
+    u.dodnia->setText(dodnia);
+
+    u.sb16->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QCOMPARE(t.skrypt.komunikaty.value(0).tytul, Uwaga);
+    QCOMPARE(t.skrypt.komunikaty.value(0).tekst, komunikat);
+    QCOMPARE(t.skrypt.komunikaty.value(0).przyciski, Przyciski::OK);
+    QCOMPARE(t.skrypt.komunikaty.value(0).ikona, Ikona::Brak);
+    for (QLineEdit *e : {u.naleznoscgl, u.kwotaodsetek, u.razem})
+        QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName() + ": " + e->text()));
+    QVERIFY(okno.Wynik.BladWyliczenia);
+    okno.Timer1Timer();
+    QVERIFY(!u.sb18->isEnabled());
+}
+
+void TestOknaWyliczen::zeroweDniWRoku_data()
+{
+    QTest::addColumn<bool>("odwrotne");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::newRow("sb16, simple") << false << false;
+    QTest::newRow("sb16, capitalised") << false << true;
+    QTest::newRow("sb17, simple") << true << false;
+    QTest::newRow("sb17, capitalised") << true << true;
+}
+
+void TestOknaWyliczen::zeroweDniWRoku()
+{
+    QFETCH(bool, odwrotne);
+    QFETCH(bool, kapitalizacja);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    okno.od.ustawKomorke(2, 1, QStringLiteral("0")); // the July row, used by the end of the range
+    if (kapitalizacja)
+        u.kp2->click();
+    if (odwrotne) {
+        QTest::keyClicks(u.razem, QStringLiteral("1018.41"));
+        u.sb17->click();
+    } else {
+        u.sb16->click();
+    }
+    QCOMPARE(t.skrypt.bledy, QStringList{QStringLiteral("Floating point division by zero")});
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QVERIFY(okno.Wynik.BladWyliczenia);
+    okno.Timer1Timer();
+    // The run ended at the error: the window keeps what it had written so far, and no number
+    // that the division could not give reaches any edit.
+    QCOMPARE(u.Label11->text(), QStringLiteral("Za 61 dni zwłoki"));
+    QCOMPARE(u.kwotaodsetek->text(), QString());
+    QCOMPARE(u.naleznoscgl->text(), QString());
+    static const QRegularExpression nieliczba(QStringLiteral("inf|nan"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (QLineEdit *e : okno.findChildren<QLineEdit *>())
+        QVERIFY2(!e->text().contains(nieliczba), qPrintable(e->objectName() + ": " + e->text()));
+}
+
+void TestOknaWyliczen::doPamieciPoNieudanymWyliczeniu_data()
+{
+    QTest::addColumn<int>("przypadek");
+    QTest::newRow("start date not in the table") << 0;
+    QTest::newRow("contractual rate cancelled") << 1;
+    QTest::newRow("zero day-count base") << 2;
+}
+
+void TestOknaWyliczen::doPamieciPoNieudanymWyliczeniu()
+{
+    QFETCH(int, przypadek);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    // A good result can be stored; emptying the memory leaves that result behind in the window.
+    u.sb16->click();
+    okno.Timer1Timer();
+    u.sb10->click();
+    QCOMPARE(okno.Pamiec.LiczbaWpisow(), 1);
+    okno.Pamiec.Kasuj();
+
+    switch (przypadek) {
+    case 0:
+        u.oddnia->setText(QStringLiteral("2006-12-31"));
+        break;
+    case 1:
+        u.r2->click(); // no rate queued: the prompt is cancelled
+        break;
+    case 2:
+        okno.od.ustawKomorke(2, 0, QStringLiteral("0"));
+        break;
+    }
+    u.sb17->click();
+    QCOMPARE(u.razem->text(), QStringLiteral("        1018.41")); // the total typed stays
+    QCOMPARE(u.kwota->text(), QString());
+    const qsizetype pokazane = t.skrypt.komunikaty.size();
+    okno.Timer1Timer();
+    QVERIFY(u.sb10->isEnabled());
+
+    u.sb10->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), pokazane + 1);
+    QCOMPARE(t.skrypt.komunikaty.constLast().tytul, Uwaga);
+    QCOMPARE(t.skrypt.komunikaty.constLast().tekst,
+             QStringLiteral("Brak wyniku wyliczenia do umieszczenia w pamięci."));
+    QCOMPARE(okno.Pamiec.LiczbaWpisow(), 0);
+}
+
+void TestOknaWyliczen::symulacja_data()
+{
+    QTest::addColumn<QString>("suma");
+    QTest::addColumn<QString>("koniec");
+    QTest::addColumn<QString>("odsetki");
+    QTest::addColumn<QString>("dni");
+    QTest::addColumn<QString>("przedzialy");
+    QTest::newRow("sum runs out in June") << "5,00"
+                                          << "2007-06-19"
+                                          << "           5.21"
+                                          << "Za 19 dni zwłoki"
+                                          << "Przedziały dat 1";
+    QTest::newRow("sum lasts to the end date") << "100"
+                                               << "2007-07-31"
+                                               << "          18.41"
+                                               << "Za 61 dni zwłoki"
+                                               << "Przedziały dat 2";
+}
+
+void TestOknaWyliczen::symulacja()
+{
+    QFETCH(QString, suma);
+    QFETCH(QString, koniec);
+    QFETCH(QString, odsetki);
+    QFETCH(QString, dni);
+    QFETCH(QString, przedzialy);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    okno.Timer1Timer();
+    QVERIFY(u.sb13->isEnabled());
+    t.skrypt.wpisy = {suma};
+
+    u.sb13->click();
+    QCOMPARE(t.skrypt.zapytania.size(), 1);
+    QCOMPARE(t.skrypt.zapytania.value(0).first, QStringLiteral("Symulacja"));
+    QCOMPARE(t.skrypt.zapytania.value(0).second,
+             QStringLiteral("Podaj kwotę jaką dysponujesz na spłatę odsetek"));
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    const PlatformaSkryptowa::Pokazany &raport = t.skrypt.komunikaty.constFirst();
+    QCOMPARE(raport.tytul, QStringLiteral("Informacja o wyliczeniu symulacyjnym odsetek"));
+    QCOMPARE(raport.tekst,
+             QStringLiteral("Podana kwota ") + QString(suma).replace(',', '.') +
+                 QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty 1000 zł począwszy od daty "
+                                "2007-06-01 do ") +
+                 koniec);
+    QCOMPARE(raport.przyciski, Przyciski::OK);
+    QCOMPARE(raport.ikona, Ikona::Brak);
+    // The window shows the calculation of the reported range.
+    QCOMPARE(u.dodnia->text(), koniec);
+    QCOMPARE(u.kwotaodsetek->text(), odsetki);
+    QCOMPARE(u.naleznoscgl->text(), QStringLiteral("        1000.00"));
+    QCOMPARE(u.Label11->text(), dni);
+    QCOMPARE(u.Label12->text(), przedzialy);
+}
+
+void TestOknaWyliczen::symulacjaAnulowana()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    u.sb16->click();
+    okno.Timer1Timer();
+    const QStringList przed = Teksty(u);
+    const double odsetkiPrzed = okno.Wynik.LacznieRazarad;
+
+    u.sb13->click(); // nothing queued: Cancel
+    QCOMPARE(t.skrypt.zapytania.size(), 1);
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(Pokazane(t.skrypt)));
+    QCOMPARE(Teksty(u), przed);
+    QCOMPARE(okno.Wynik.LacznieRazarad, odsetkiPrzed);
+}
+
+QTEST_MAIN(TestOknaWyliczen)
+#include "tst_okno_wyliczen.moc"
