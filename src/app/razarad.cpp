@@ -41,6 +41,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->od, RegulaZnakow(QStringLiteral("-0123456789.")));
+    ZapisujKomorkiPrzyPisaniu(m_ui->pam);
+    ZapisujKomorkiPrzyPisaniu(m_ui->nazwy);
 
     // The timer runs from the creation of the window, before the start-up sequence.
     Timer1 = new QTimer(this);

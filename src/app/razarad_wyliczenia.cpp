@@ -3,8 +3,6 @@
 #include "platform/platforma.h"
 #include "ui_razarad.h"
 
-#include <QAbstractItemDelegate>
-
 namespace {
 
 class DialogiOkna : public DialogiWyliczen
@@ -33,17 +31,6 @@ public:
 private:
     QWidget *m_rodzic;
 };
-
-// The buttons take no focus, so a cell of the table may still be open in its editor when one is
-// clicked. What is typed there already shows in the grid and must count, so it goes into the cell
-// now; the editor stays open.
-void ZatwierdzOtwartaKomorke(QTableWidget *tabela)
-{
-    const QModelIndex indeks = tabela->currentIndex();
-    QWidget *edytor = indeks.isValid() ? tabela->indexWidget(indeks) : nullptr;
-    if (edytor)
-        tabela->itemDelegateForIndex(indeks)->setModelData(edytor, tabela->model(), indeks);
-}
 
 } // namespace
 
@@ -92,7 +79,6 @@ QVector<WierszTabeli> Todsetki_f::TabelaZSiatki() const
 void Todsetki_f::Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
                                          const QString &, DialogiWyliczen &))
 {
-    ZatwierdzOtwartaKomorke(m_ui->od);
     StanOkna stan = CzytajStan();
     DialogiOkna dialogi(this);
     try {

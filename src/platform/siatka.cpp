@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -105,19 +106,25 @@ private:
     bool m_wysylam = false;
 };
 
-// Cell editors of a filtered grid get the same filter.
-class DelegatZFiltrem : public QStyledItemDelegate
+// Cell editors write their text into the cell at every keystroke, as a string grid does, so what
+// is shown in an open editor is what every reader of the grid sees; a filtered grid's editors get
+// the grid's key filter.
+class DelegatSiatki : public QStyledItemDelegate
 {
 public:
-    DelegatZFiltrem(QObject *rodzic, RegulaKlawisza regula) : QStyledItemDelegate(rodzic), m_regula(std::move(regula))
-    {
-    }
+    DelegatSiatki(QObject *rodzic, RegulaKlawisza regula) : QStyledItemDelegate(rodzic), m_regula(std::move(regula)) {}
 
     QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje, const QModelIndex &indeks) const override
     {
         QWidget *edytor = QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
-        if (edytor)
+        if (!edytor)
+            return edytor;
+        if (m_regula)
             edytor->installEventFilter(new FiltrKlawiszy(edytor, m_regula));
+        if (auto *linia = qobject_cast<QLineEdit *>(edytor)) {
+            auto *delegat = const_cast<DelegatSiatki *>(this);
+            connect(linia, &QLineEdit::textEdited, delegat, [delegat, linia] { emit delegat->commitData(linia); });
+        }
         return edytor;
     }
 
@@ -131,7 +138,12 @@ void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula)
 {
     kontrolka->installEventFilter(new FiltrKlawiszy(kontrolka, regula));
     if (auto *tabela = qobject_cast<QTableWidget *>(kontrolka))
-        tabela->setItemDelegate(new DelegatZFiltrem(tabela, std::move(regula)));
+        tabela->setItemDelegate(new DelegatSiatki(tabela, std::move(regula)));
+}
+
+void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela)
+{
+    tabela->setItemDelegate(new DelegatSiatki(tabela, RegulaKlawisza()));
 }
 
 RegulaKlawisza RegulaZnakow(const QString &dozwolone)

@@ -34,8 +34,12 @@ private:
 // What a key filter does with one typed character: keep it, change it, or swallow it (nullopt).
 using RegulaKlawisza = std::function<std::optional<QChar>(QChar)>;
 
-// Installs a key filter on an edit, or on a grid and every cell editor it opens.
+// Installs a key filter on an edit, or on a grid and every cell editor it opens (whose text then
+// reaches the cell at every keystroke).
 void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula);
+
+// A grid whose cell editors write their text into the cell at every keystroke.
+void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela);
 
 // "," becomes "."; only the characters of `dozwolone` and backspace pass.
 RegulaKlawisza RegulaZnakow(const QString &dozwolone);

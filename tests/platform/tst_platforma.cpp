@@ -259,8 +259,12 @@ void TestPlatformy::filtrKlawiszySiatki()
     QWidget *edytor = QApplication::focusWidget();
     QVERIFY(edytor && edytor != &tabela);
     QTest::keyClicks(edytor, QStringLiteral("2007-01/01,5 x"));
+    // The cell follows the editor at every keystroke, before the editor is closed.
+    QCOMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101.5"));
+    QTest::keyClick(edytor, Qt::Key_Backspace);
+    QCOMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101."));
     QTest::keyClick(edytor, Qt::Key_Return);
-    QTRY_COMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101.5"));
+    QTRY_COMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101."));
     QCOMPARE(siatka.biezacyWiersz(-1), 1);
 }
 
