@@ -66,6 +66,9 @@ private slots:
     void startBezAdmini();
     void przeniesionyProgram_data();
     void przeniesionyProgram();
+    void serwerNiedostepny_data();
+    void serwerNiedostepny();
+    void bazySieciowe();
     void odswiezaniePrzyciskowISum();
     void odswiezanieTabeliUmownej();
     void wyborEdycjaIZapisTabeli();
@@ -185,6 +188,60 @@ void TestOknaGlownego::przeniesionyProgram()
     }
     // The program ended inside the data-location check: no table files were made.
     QVERIFY(!QFile::exists(t.folder.plik("RAZARAD/razarad1.dat")));
+}
+
+void TestOknaGlownego::serwerNiedostepny_data()
+{
+    QTest::addColumn<bool>("tak");
+    QTest::newRow("yes switches to local mode") << true;
+    QTest::newRow("no ends without writing") << false;
+}
+
+void TestOknaGlownego::serwerNiedostepny()
+{
+    QFETCH(bool, tak);
+    OknoTestowe t;
+    const QString siec = t.folder.plik("brak_serwera");
+    const QByteArray zapisany = QByteArray(1, '\2') + Slot(200, t.folder.sciezka()) + Slot(200, siec);
+    ZapiszPlik(t.folder.plik("Admini/siec.dat"), zapisany);
+    t.skrypt.odpowiedzi = {tak ? Odpowiedz::Tak : Odpowiedz::Nie};
+    t.uruchom();
+    QVERIFY(t.skrypt.zakonczono);
+    QVERIFY(t.skrypt.komunikaty.value(0).tekst.startsWith(QStringLiteral("Serwer baz danych nie jest dostępny.\r")));
+    QCOMPARE(t.skrypt.komunikaty.value(0).przyciski, Przyciski::TakNie);
+    QCOMPARE(t.skrypt.komunikaty.size(), tak ? 2 : 1);
+    QCOMPARE(CzytajPlik(t.folder.plik("Admini/siec.dat")),
+             tak ? QByteArray(1, '\1') + zapisany.mid(1) : zapisany);
+}
+
+void TestOknaGlownego::bazySieciowe()
+{
+    OknoTestowe t;
+    const QString siec = t.folder.plik("serwer");
+    // The shared folder as another workstation left it, its sub-folders spelt differently.
+    QDir(t.folder.sciezka()).mkpath("serwer/ADMINI");
+    QDir(t.folder.sciezka()).mkpath("serwer/Razarad");
+    ZapiszPlik(siec + "/ADMINI/siec.dat", QByteArray(403, '\0'));
+    ZapiszPlik(t.folder.plik("Admini/siec.dat"), QByteArray(1, '\2') + Slot(200, t.folder.sciezka()) + Slot(200, siec));
+    Todsetki_f &okno = t.uruchom();
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(t.skrypt.bledy.join('\n')));
+    QVERIFY(!t.skrypt.zakonczono);
+    QCOMPARE(okno.KatalogBazy, siec);
+    QCOMPARE(t.ui().Label28->text(), QStringLiteral("Podłączono bazy sieciowe"));
+    // The tables live in the network folder; the working folder keeps only its own files.
+    QVERIFY(QFile::exists(siec + "/Razarad/razarad10.dat"));
+    QVERIFY(QFile::exists(siec + "/Razarad/nazwy.dat"));
+    QVERIFY(!QFile::exists(t.folder.plik("RAZARAD/razarad1.dat")));
+    QVERIFY(QFile::exists(t.folder.plik("Admini/wer.dat")));
+
+    // Selecting and saving a table stays in the network folder.
+    okno.od.ustawKomorke(0, 0, QStringLiteral("2007-01-01"));
+    t.ui().r3->click();
+    t.ui().r1->click();
+    QCOMPARE(okno.KatalogBazy, siec);
+    okno.od.ustawKomorke(0, 0, QStringLiteral("2007-01-01"));
+    t.ui().sb->click();
+    QCOMPARE(CzytajPlik(siec + "/Razarad/razarad1.dat").mid(0, 12), OczekiwanePole(11, "2007-01-01"));
 }
 
 void TestOknaGlownego::odswiezaniePrzyciskowISum()
