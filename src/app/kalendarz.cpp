@@ -13,7 +13,10 @@ QString NazwaDniaTygodnia(int numer)
 
 QString DataTekstu(int rok, int miesiac, int dzien)
 {
-    return QStringLiteral("%1-%2-%3").arg(rok).arg(miesiac, 2, 10, QLatin1Char('0')).arg(dzien, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2-%3")
+        .arg(rok)
+        .arg(miesiac, 2, 10, QLatin1Char('0'))
+        .arg(dzien, 2, 10, QLatin1Char('0'));
 }
 
 QString WierszDaty(const QString &dataDzisiejsza)

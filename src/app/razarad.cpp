@@ -15,8 +15,9 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     Q_INIT_RESOURCE(grafika);
     m_ui->setupUi(this);
     setFixedSize(sizeHint().width(), m_ui->centralwidget->height() + m_ui->MainMenu1->sizeHint().height());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     od = SiatkaTekstowa(m_ui->od);
     pam = SiatkaTekstowa(m_ui->pam);
@@ -128,8 +129,9 @@ QString Todsetki_f::Plik(const QString &wzgledna) const
 
 QList<QAbstractButton *> Todsetki_f::PrzyciskiPolecen() const
 {
-    return {m_ui->sb13, m_ui->sb12, m_ui->sb,  m_ui->sb1,  m_ui->sb7,           m_ui->sb20,          m_ui->sb10,
-            m_ui->sb9,  m_ui->sb11, m_ui->sb14, m_ui->SpeedButton11, m_ui->SpeedButton12, m_ui->SpeedButton14, m_ui->sb8};
+    return {m_ui->sb13,          m_ui->sb12, m_ui->sb,   m_ui->sb1,  m_ui->sb7,           m_ui->sb20,
+            m_ui->sb10,          m_ui->sb9,  m_ui->sb11, m_ui->sb14, m_ui->SpeedButton11, m_ui->SpeedButton12,
+            m_ui->SpeedButton14, m_ui->sb8};
 }
 
 void Todsetki_f::UstawPrzyciskiPolecen(bool wlaczone, bool zPanelem5)

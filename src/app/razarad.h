@@ -108,8 +108,8 @@ private:
     StanOkna CzytajStan() const;
     void ZapiszStan(const StanOkna &stan);
     QVector<WierszTabeli> TabelaZSiatki() const;
-    void Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &, const QString &,
-                                 DialogiWyliczen &));
+    void Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
+                                 const QString &, DialogiWyliczen &));
     bool ZamknijPoPytaniu(const QString &tytul);
 
     std::unique_ptr<Ui::Todsetki_f> m_ui;

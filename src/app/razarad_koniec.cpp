@@ -15,7 +15,8 @@ void Todsetki_f::Wygaszaj()
 
 bool Todsetki_f::ZamknijPoPytaniu(const QString &tytul)
 {
-    if (platforma().Komunikat(this, tytul, QStringLiteral("Koniec pracy ?"), Przyciski::TakNie) != Odpowiedz::Tak)
+    if (platforma().Komunikat(this, tytul, QStringLiteral("Koniec pracy ?"), Przyciski::TakNie) !=
+        Odpowiedz::Tak)
         return false;
     Wygaszaj();
     try {

@@ -10,8 +10,8 @@
 #include "tables/pliki_tabel.h"
 #include "ui_razarad.h"
 
-#include <QTimer>
 #include "ustawienia.h"
+#include <QTimer>
 
 void Todsetki_f::FormCreate()
 {
@@ -31,7 +31,8 @@ void Todsetki_f::FormCreate()
         m_ui->Label28->setText(lokalizacja.etykieta);
 
     // Hints are kept but never shown: the window has no hint display.
-    m_ui->sb16->setStatusTip(QStringLiteral("Wyliczenie kwoty odsetek od podanej kwoty zaległości w polu Kwota"));
+    m_ui->sb16->setStatusTip(
+        QStringLiteral("Wyliczenie kwoty odsetek od podanej kwoty zaległości w polu Kwota"));
     m_ui->sb17->setStatusTip(
         QStringLiteral("Wyliczenie kwoty zaległości na podstawie podanej kwoty należności w polu Razem"));
     Wynik.RodzajWyliczenia = 1;

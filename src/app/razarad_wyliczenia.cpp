@@ -12,7 +12,8 @@ public:
 
     std::optional<QString> PytajStawke() override
     {
-        return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulStawki, TekstyWyliczen::ZachetaStawki);
+        return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulStawki,
+                                            TekstyWyliczen::ZachetaStawki);
     }
     std::optional<QString> PytajKwoteSymulacji() override
     {

@@ -17,8 +17,8 @@ int UruchomProgram(int argc, char *argv[])
 
     // Qt's own texts (Tak, Nie, Anuluj, the dialogs) in Polish.
     QTranslator tlumaczenie;
-    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&tlumaczenie);
 
     PlatformaQt platformaQt;

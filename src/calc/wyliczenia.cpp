@@ -148,8 +148,8 @@ std::optional<Wiersze> ZnajdzWiersze(StanOkna &stan, WynikWyliczenia &wynik,
     return Wiersze{*poczatkowy, *koncowy, n};
 }
 
-// Interest from a principal in full. `stawka`: null for the button (the rate is asked on every run); the simulation
-// passes its remembered rate so that it is asked once.
+// Interest from a principal in full. `stawka`: null for the button (the rate is asked on every run); the
+// simulation passes its remembered rate so that it is asked once.
 Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                        const QString &dataDzisiejsza, DialogiWyliczen &dialogi, std::optional<double> *stawka)
 {

@@ -14,7 +14,8 @@ struct WpisHistorii
     QString DataUruchomienia;
     QString CzasUruchomienia;
     QString LicznikUruchomien;
-    QByteArray zarezerwowane = QByteArray(RozmiarRekordu - PozycjaZarezerwowanych, '\0'); // written back as last read
+    QByteArray zarezerwowane =
+        QByteArray(RozmiarRekordu - PozycjaZarezerwowanych, '\0'); // written back as last read
 
     static WpisHistorii zBajtow(const QByteArray &rekord);
     QByteArray doBajtow() const;

@@ -82,8 +82,8 @@ WynikLokalizacji SprawdzLokalizacjeBaz(const QString &folderRoboczy, QWidget *ro
     // The file holds at most 200 characters: a deeper working folder is compared as stored,
     // or it would count as moved at every start.
     if (l.Tryb == 1 && folderRoboczy.left(LokalizacjaBaz::DlugoscSciezki) != l.SciezkaLokalna) {
-        if (platforma().Komunikat(rodzic, QStringLiteral("Informacja"), PytaniePrzeniesienie, Przyciski::TakNie) ==
-            Odpowiedz::Tak) {
+        if (platforma().Komunikat(rodzic, QStringLiteral("Informacja"), PytaniePrzeniesienie,
+                                  Przyciski::TakNie) == Odpowiedz::Tak) {
             LokalizacjaBaz nowa = l;
             nowa.SciezkaLokalna = folderRoboczy;
             ZapiszPlikRekordu(Sciezka(folderRoboczy, PlikLokalizacji()), nowa);

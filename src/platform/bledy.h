@@ -25,8 +25,7 @@ class BladWeWy : public BladProgramu
 public:
     BladWeWy(const QString &opis, const QString &sciezka)
         : BladProgramu(opis + QLatin1Char('\n') + sciezka), m_opis(opis), m_sciezka(sciezka)
-    {
-    }
+    {}
     const QString &opis() const { return m_opis; }
     const QString &sciezka() const { return m_sciezka; }
 

@@ -40,15 +40,17 @@ class Platforma
 public:
     virtual ~Platforma() = default;
 
-    virtual Odpowiedz Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst, Przyciski przyciski,
-                                Ikona ikona = Ikona::Brak) = 0;
+    virtual Odpowiedz Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst,
+                                Przyciski przyciski, Ikona ikona = Ikona::Brak) = 0;
     // The standard error box of an event handler that ended with an error.
     virtual void PokazBlad(const QString &tekst) = 0;
     // Input box with OK and Cancel; nullopt on Cancel.
-    virtual std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
+    virtual std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul,
+                                                    const QString &zacheta,
                                                     const QString &poczatkowy = QString()) = 0;
     virtual std::optional<QColor> WybierzKolor(QWidget *rodzic, const QColor &poczatkowy) = 0;
-    virtual std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa) = 0;
+    virtual std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic,
+                                                           const WybranaCzcionka &poczatkowa) = 0;
     // File name chosen, or nullopt when cancelled.
     virtual std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) = 0;
     // The print dialog; a started job on OK, nullptr when cancelled.

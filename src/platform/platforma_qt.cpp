@@ -56,7 +56,8 @@ QString FiltrQt(const QString &filtr)
     const QStringList czesci = filtr.split(QLatin1Char('|'));
     QStringList wynik;
     for (int i = 0; i + 1 < czesci.size(); i += 2)
-        wynik.append(czesci.at(i) + QStringLiteral(" (") + QString(czesci.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+        wynik.append(czesci.at(i) + QStringLiteral(" (") +
+                     QString(czesci.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                      QLatin1Char(')'));
     return wynik.join(QStringLiteral(";;"));
 }
@@ -66,11 +67,12 @@ constexpr int CzasPobieraniaMs = 15000;
 
 } // namespace
 
-Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst, Przyciski przyciski,
-                                 Ikona ikona)
+Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst,
+                                 Przyciski przyciski, Ikona ikona)
 {
     QMessageBox okno(IkonaQt(ikona), tytul, TekstKomunikatu(tekst),
-                     przyciski == Przyciski::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), rodzic);
+                     przyciski == Przyciski::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
+                     rodzic);
     const int wynik = okno.exec();
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
@@ -84,8 +86,8 @@ void PlatformaQt::PokazBlad(const QString &tekst)
     okno.exec();
 }
 
-std::optional<QString> PlatformaQt::PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
-                                                     const QString &poczatkowy)
+std::optional<QString> PlatformaQt::PoleWprowadzania(QWidget *rodzic, const QString &tytul,
+                                                     const QString &zacheta, const QString &poczatkowy)
 {
     bool ok = false;
     const QString tekst = QInputDialog::getText(rodzic, tytul, zacheta, QLineEdit::Normal, poczatkowy, &ok);
@@ -102,15 +104,16 @@ std::optional<QColor> PlatformaQt::WybierzKolor(QWidget *rodzic, const QColor &p
     return kolor;
 }
 
-std::optional<WybranaCzcionka> PlatformaQt::WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa)
+std::optional<WybranaCzcionka> PlatformaQt::WybierzCzcionke(QWidget *rodzic,
+                                                            const WybranaCzcionka &poczatkowa)
 {
     bool ok = false;
     const QFont czcionka = QFontDialog::getFont(&ok, poczatkowa.czcionka, rodzic);
     if (!ok)
         return std::nullopt;
     // Qt's font dialog has no colour choice; the colour dialog follows it.
-    const QColor kolor = QColorDialog::getColor(poczatkowa.kolor.isValid() ? poczatkowa.kolor : QColor(Qt::black),
-                                                rodzic);
+    const QColor kolor =
+        QColorDialog::getColor(poczatkowa.kolor.isValid() ? poczatkowa.kolor : QColor(Qt::black), rodzic);
     if (!kolor.isValid())
         return std::nullopt;
     return WybranaCzcionka{czcionka, kolor};
@@ -231,7 +234,8 @@ bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
     if (!odpowiedz->isFinished())
         petla.exec(QEventLoop::ExcludeUserInputEvents);
     dane += odpowiedz->readAll();
-    const bool udane = !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane.size() <= LimitPobierania;
+    const bool udane =
+        !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane.size() <= LimitPobierania;
     odpowiedz->deleteLater();
     if (!udane)
         return false;

@@ -18,7 +18,8 @@ public:
     std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
                                             const QString &poczatkowy = QString()) override;
     std::optional<QColor> WybierzKolor(QWidget *rodzic, const QColor &poczatkowy) override;
-    std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa) override;
+    std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic,
+                                                   const WybranaCzcionka &poczatkowa) override;
     std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) override;
     std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) override;
     void UruchomProgram(const QString &liniaPolecen) override;

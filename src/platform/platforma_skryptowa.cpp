@@ -17,8 +17,8 @@ void PlatformaSkryptowa::PokazBlad(const QString &tekst)
     komunikaty.append({QStringLiteral("Duvorazeri zuzaruzid"), tekst, Przyciski::OK, Ikona::Blad});
 }
 
-std::optional<QString> PlatformaSkryptowa::PoleWprowadzania(QWidget *, const QString &tytul, const QString &zacheta,
-                                                            const QString &)
+std::optional<QString> PlatformaSkryptowa::PoleWprowadzania(QWidget *, const QString &tytul,
+                                                            const QString &zacheta, const QString &)
 {
     zapytania.append({tytul, zacheta});
     return wpisy.isEmpty() ? std::nullopt : wpisy.takeFirst();
@@ -30,7 +30,8 @@ std::optional<QColor> PlatformaSkryptowa::WybierzKolor(QWidget *, const QColor &
     return kolory.isEmpty() ? std::nullopt : kolory.takeFirst();
 }
 
-std::optional<WybranaCzcionka> PlatformaSkryptowa::WybierzCzcionke(QWidget *, const WybranaCzcionka &poczatkowa)
+std::optional<WybranaCzcionka> PlatformaSkryptowa::WybierzCzcionke(QWidget *,
+                                                                   const WybranaCzcionka &poczatkowa)
 {
     czcionkaPoczatkowa.append(poczatkowa);
     return czcionki.isEmpty() ? std::nullopt : czcionki.takeFirst();

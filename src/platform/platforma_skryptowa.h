@@ -26,7 +26,8 @@ public:
     std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
                                             const QString &poczatkowy = QString()) override;
     std::optional<QColor> WybierzKolor(QWidget *rodzic, const QColor &poczatkowy) override;
-    std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic, const WybranaCzcionka &poczatkowa) override;
+    std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic,
+                                                   const WybranaCzcionka &poczatkowa) override;
     std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) override;
     std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) override;
     void UruchomProgram(const QString &liniaPolecen) override;
@@ -48,8 +49,8 @@ public:
     QDateTime teraz = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0));
 
     // What was seen.
-    QList<Pokazany> komunikaty;   // every message box, error boxes included
-    QStringList bledy;            // texts of the error boxes
+    QList<Pokazany> komunikaty;               // every message box, error boxes included
+    QStringList bledy;                        // texts of the error boxes
     QList<QPair<QString, QString>> zapytania; // input boxes: caption, prompt
     QList<QColor> kolorPoczatkowy;
     QList<WybranaCzcionka> czcionkaPoczatkowa;

@@ -16,11 +16,13 @@ namespace {
 // when it exists as spelled or nothing matches.
 QString DopasujNazwe(const QString &folder, const QString &nazwa)
 {
-    const QString wprost = folder.endsWith(QLatin1Char('/')) ? folder + nazwa : folder + QLatin1Char('/') + nazwa;
+    const QString wprost =
+        folder.endsWith(QLatin1Char('/')) ? folder + nazwa : folder + QLatin1Char('/') + nazwa;
     if (QFileInfo::exists(wprost))
         return nazwa;
     const QDir katalog(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList wpisy = katalog.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList wpisy =
+        katalog.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &wpis : wpisy) {
         if (wpis.compare(nazwa, Qt::CaseInsensitive) == 0)
             return wpis;

@@ -26,14 +26,12 @@ QString FolderRoboczy();
 
 // A record type R has `static constexpr int RozmiarRekordu`, `static R zBajtow(const QByteArray &)` and
 // `QByteArray doBajtow() const`.
-template <class R>
-R CzytajPlikRekordu(const QString &sciezka)
+template <class R> R CzytajPlikRekordu(const QString &sciezka)
 {
     return R::zBajtow(CzytajRekord(sciezka, R::RozmiarRekordu));
 }
 
-template <class R>
-void ZapiszPlikRekordu(const QString &sciezka, const R &rekord)
+template <class R> void ZapiszPlikRekordu(const QString &sciezka, const R &rekord)
 {
     ZapiszRekord(sciezka, rekord.doBajtow());
 }

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-QByteArray DoCp1250(const QString &tekst);   // a character Windows-1250 lacks becomes '?'
+QByteArray DoCp1250(const QString &tekst); // a character Windows-1250 lacks becomes '?'
 QString ZCp1250(const QByteArray &bajty);
 
 // Writes `tekst` cut to n characters into the n + 1 bytes at `pozycja`; the bytes after the text are zeroed.

@@ -112,9 +112,12 @@ private:
 class DelegatSiatki : public QStyledItemDelegate
 {
 public:
-    DelegatSiatki(QObject *rodzic, RegulaKlawisza regula) : QStyledItemDelegate(rodzic), m_regula(std::move(regula)) {}
+    DelegatSiatki(QObject *rodzic, RegulaKlawisza regula)
+        : QStyledItemDelegate(rodzic), m_regula(std::move(regula))
+    {}
 
-    QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje, const QModelIndex &indeks) const override
+    QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje,
+                          const QModelIndex &indeks) const override
     {
         QWidget *edytor = QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
         if (!edytor)
@@ -123,7 +126,8 @@ public:
             edytor->installEventFilter(new FiltrKlawiszy(edytor, m_regula));
         if (auto *linia = qobject_cast<QLineEdit *>(edytor)) {
             auto *delegat = const_cast<DelegatSiatki *>(this);
-            connect(linia, &QLineEdit::textEdited, delegat, [delegat, linia] { emit delegat->commitData(linia); });
+            connect(linia, &QLineEdit::textEdited, delegat,
+                    [delegat, linia] { emit delegat->commitData(linia); });
         }
         return edytor;
     }

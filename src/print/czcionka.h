@@ -13,7 +13,7 @@ struct CzcionkaWydruku
     qint32 Kolor = 0; // 0x00BBGGRR
     QString Nazwa;
     qint32 Rozmiar = 0; // points
-    quint8 Styl = 0;     // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+    quint8 Styl = 0;    // bit 0 bold, 1 italic, 2 underline, 3 strike-out
 
     static CzcionkaWydruku zBajtow(const QByteArray &rekord);
     QByteArray doBajtow() const;

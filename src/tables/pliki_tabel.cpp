@@ -5,7 +5,8 @@
 namespace {
 int PozycjaPola(int kolumna, int wiersz)
 {
-    return kolumna * WierszeTabeli * (TabelaOdsetek::DlugoscPola + 1) + (wiersz - 1) * (TabelaOdsetek::DlugoscPola + 1);
+    return kolumna * WierszeTabeli * (TabelaOdsetek::DlugoscPola + 1) +
+           (wiersz - 1) * (TabelaOdsetek::DlugoscPola + 1);
 }
 } // namespace
 

@@ -207,7 +207,8 @@ void TestOknaGlownego::serwerNiedostepny()
     t.skrypt.odpowiedzi = {tak ? Odpowiedz::Tak : Odpowiedz::Nie};
     t.uruchom();
     QVERIFY(t.skrypt.zakonczono);
-    QVERIFY(t.skrypt.komunikaty.value(0).tekst.startsWith(QStringLiteral("Serwer baz danych nie jest dostępny.\r")));
+    QVERIFY(t.skrypt.komunikaty.value(0).tekst.startsWith(
+        QStringLiteral("Serwer baz danych nie jest dostępny.\r")));
     QCOMPARE(t.skrypt.komunikaty.value(0).przyciski, Przyciski::TakNie);
     QCOMPARE(t.skrypt.komunikaty.size(), tak ? 2 : 1);
     QCOMPARE(CzytajPlik(t.folder.plik("Admini/siec.dat")),
@@ -222,7 +223,8 @@ void TestOknaGlownego::bazySieciowe()
     QDir(t.folder.sciezka()).mkpath("serwer/ADMINI");
     QDir(t.folder.sciezka()).mkpath("serwer/Razarad");
     ZapiszPlik(siec + "/ADMINI/siec.dat", QByteArray(403, '\0'));
-    ZapiszPlik(t.folder.plik("Admini/siec.dat"), QByteArray(1, '\2') + Slot(200, t.folder.sciezka()) + Slot(200, siec));
+    ZapiszPlik(t.folder.plik("Admini/siec.dat"),
+               QByteArray(1, '\2') + Slot(200, t.folder.sciezka()) + Slot(200, siec));
     Todsetki_f &okno = t.uruchom();
     QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(t.skrypt.bledy.join('\n')));
     QVERIFY(!t.skrypt.zakonczono);
@@ -327,7 +329,8 @@ void TestOknaGlownego::wyborEdycjaIZapisTabeli()
     u.sb->click();
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     QCOMPARE(t.skrypt.komunikaty.value(0).tytul, QStringLiteral("Informacja"));
-    QCOMPARE(t.skrypt.komunikaty.value(0).tekst, QStringLiteral("Aktualna tabela odsetkowa została zapisana."));
+    QCOMPARE(t.skrypt.komunikaty.value(0).tekst,
+             QStringLiteral("Aktualna tabela odsetkowa została zapisana."));
     const QByteArray plik = CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat"));
     QCOMPARE(plik.size(), 9600);
     QCOMPARE(plik.mid(0, 12), OczekiwanePole(11, "2007-01-01"));
@@ -402,7 +405,8 @@ void TestOknaGlownego::panelNazw()
     u.sb12->click();
     QVERIFY(u.Panel18->isVisible());
     QCOMPARE(u.Panel18->geometry(), QRect(16, 127, 337, 507));
-    for (QWidget *w : std::initializer_list<QWidget *>{u.sb13, u.sb, u.sb10, u.sb8, u.SpeedButton14, u.Panel5})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.sb13, u.sb, u.sb10, u.sb8, u.SpeedButton14, u.Panel5})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
     const QString dluga = QStringLiteral("Odsetki za opóźnienie w transakcjach handlowych"); // 47 characters
@@ -455,7 +459,7 @@ void TestOknaGlownego::filtrKlawiszySiatki()
     QTableWidget *od = t.ui().od;
     od->setCurrentCell(0, 3);
     od->setFocus();
-    QTest::keyClick(od, ',');  // the first key opens the cell editor
+    QTest::keyClick(od, ','); // the first key opens the cell editor
     QWidget *edytor = QApplication::focusWidget();
     QVERIFY(edytor && edytor != od);
     QTest::keyClicks(edytor, QStringLiteral("7a,5% /"));
@@ -468,11 +472,16 @@ void TestOknaGlownego::naglowekKalendarza_data()
     QTest::addColumn<QDate>("dzien");
     QTest::addColumn<QString>("imieniny");
     QTest::addColumn<QString>("data");
-    QTest::newRow("29 February") << QDate(2024, 2, 29) << "Rufina,Hilarego" << "2024-02-29 czwartek";
-    QTest::newRow("5 March 2024") << QDate(2024, 3, 5) << "Adrian,Fryderyk" << "2024-03-05 wtorek";
-    QTest::newRow("1 November") << QDate(2026, 11, 1) << "Wszystkich Świętych" << "2026-11-01 niedziela";
-    QTest::newRow("6 January") << QDate(2025, 1, 6) << "Kacper,Melchior,Baltazar" << "2025-01-06 poniedziałek";
-    QTest::newRow("31 December") << QDate(2027, 12, 31) << "Melania,Sylwester" << "2027-12-31 piątek";
+    QTest::newRow("29 February") << QDate(2024, 2, 29) << "Rufina,Hilarego"
+                                 << "2024-02-29 czwartek";
+    QTest::newRow("5 March 2024") << QDate(2024, 3, 5) << "Adrian,Fryderyk"
+                                  << "2024-03-05 wtorek";
+    QTest::newRow("1 November") << QDate(2026, 11, 1) << "Wszystkich Świętych"
+                                << "2026-11-01 niedziela";
+    QTest::newRow("6 January") << QDate(2025, 1, 6) << "Kacper,Melchior,Baltazar"
+                               << "2025-01-06 poniedziałek";
+    QTest::newRow("31 December") << QDate(2027, 12, 31) << "Melania,Sylwester"
+                                 << "2027-12-31 piątek";
 }
 
 void TestOknaGlownego::naglowekKalendarza()

@@ -108,7 +108,7 @@ int main()
                 wyliczenie);
     std::printf("capitalised simulation, 3650 steps, 200 one-month rows (%s, %d reports): median %.3f ms\n",
                 qPrintable(wynikSymulacji), raporty, symulacja);
-    std::printf("same simulation as 3650 full calculations (%s): median %.3f ms\n",
-                qPrintable(wynikPelny), pelna);
+    std::printf("same simulation as 3650 full calculations (%s): median %.3f ms\n", qPrintable(wynikPelny),
+                pelna);
     return wynikSymulacji == wynikPelny ? 0 : 1;
 }

@@ -45,11 +45,21 @@ void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter_data()
     QTest::addColumn<QString>("folderNaDysku");
     QTest::addColumn<QString>("wzgledna");
     QTest::addColumn<QString>("oczekiwana");
-    QTest::newRow("Razarad") << "Razarad" << "\\RAZARAD\\razarad1.dat" << "Razarad/razarad1.dat";
-    QTest::newRow("RAZARAD") << "RAZARAD" << "\\Razarad\\razarad1.dat" << "RAZARAD/razarad1.dat";
-    QTest::newRow("razarad") << "razarad" << "/RAZARAD/razarad1.dat" << "razarad/razarad1.dat";
-    QTest::newRow("doubled separators") << "RAZARAD" << "\\\\razarad\\\\razarad1.dat" << "RAZARAD/razarad1.dat";
-    QTest::newRow("missing folder keeps spelling") << "Admini" << "\\Notatki\\x.dat" << "Notatki/x.dat";
+    QTest::newRow("Razarad") << "Razarad"
+                             << "\\RAZARAD\\razarad1.dat"
+                             << "Razarad/razarad1.dat";
+    QTest::newRow("RAZARAD") << "RAZARAD"
+                             << "\\Razarad\\razarad1.dat"
+                             << "RAZARAD/razarad1.dat";
+    QTest::newRow("razarad") << "razarad"
+                             << "/RAZARAD/razarad1.dat"
+                             << "razarad/razarad1.dat";
+    QTest::newRow("doubled separators") << "RAZARAD"
+                                        << "\\\\razarad\\\\razarad1.dat"
+                                        << "RAZARAD/razarad1.dat";
+    QTest::newRow("missing folder keeps spelling") << "Admini"
+                                                   << "\\Notatki\\x.dat"
+                                                   << "Notatki/x.dat";
 }
 
 void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter()
@@ -62,7 +72,8 @@ void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter()
     ZapiszPlik(folder.plik(folderNaDysku + QStringLiteral("/razarad1.dat")), "x");
     QCOMPARE(Sciezka(folder.sciezka(), wzgledna), folder.sciezka() + QLatin1Char('/') + oczekiwana);
     // A folder given with a trailing separator (a root) gives no doubled one.
-    QCOMPARE(Sciezka(folder.sciezka() + QLatin1Char('/'), wzgledna), folder.sciezka() + QLatin1Char('/') + oczekiwana);
+    QCOMPARE(Sciezka(folder.sciezka() + QLatin1Char('/'), wzgledna),
+             folder.sciezka() + QLatin1Char('/') + oczekiwana);
 }
 
 void TestPlatformy::odczytRekordu_data()
@@ -146,7 +157,8 @@ void TestPlatformy::nieudanyZapisZostawiaStaryPlik()
     ::waitpid(dziecko, &stan, 0);
     QCOMPARE(QByteArray(bufor, int(qMax<ssize_t>(n, 0))), QByteArray("Disk full"));
     QCOMPARE(CzytajPlik(plik), stary);
-    QCOMPARE(QDir(folder.plik(QStringLiteral("RAZARAD"))).entryList(QDir::Files), QStringList{"razarad1.dat"});
+    QCOMPARE(QDir(folder.plik(QStringLiteral("RAZARAD"))).entryList(QDir::Files),
+             QStringList{"razarad1.dat"});
 }
 
 void TestPlatformy::zapisDoBrakujacegoFolderu()
@@ -171,8 +183,8 @@ void TestPlatformy::poleTekstowe_data()
                                     << OczekiwanePole(30, "Nale\xBFno\x9C\xE6 \xB3\xB9ka \x8F\xAF")
                                     << QStringLiteral("Należność łąka ŹŻ");
     QTest::newRow("cut to n") << "2007-01-011X" << 11 << OczekiwanePole(11, "2007-01-011") << "2007-01-011";
-    QTest::newRow("outside windows-1250") << QStringLiteral("a→b😀c") << 10 << OczekiwanePole(10, "a?b?c")
-                                          << "a?b?c";
+    QTest::newRow("outside windows-1250")
+        << QStringLiteral("a→b😀c") << 10 << OczekiwanePole(10, "a?b?c") << "a?b?c";
     QTest::newRow("empty") << QString() << 15 << OczekiwanePole(15, "") << QString();
 }
 
@@ -255,7 +267,8 @@ void TestPlatformy::filtrKlawiszySiatki()
     SiatkaTekstowa siatka(&tabela);
     UstawFiltrKlawiszy(&tabela, RegulaZnakow(QStringLiteral("-0123456789.")));
     tabela.setCurrentCell(1, 1);
-    tabela.editItem(tabela.item(1, 1) ? tabela.item(1, 1) : (tabela.setItem(1, 1, new QTableWidgetItem), tabela.item(1, 1)));
+    tabela.editItem(tabela.item(1, 1) ? tabela.item(1, 1)
+                                      : (tabela.setItem(1, 1, new QTableWidgetItem), tabela.item(1, 1)));
     QWidget *edytor = QApplication::focusWidget();
     QVERIFY(edytor && edytor != &tabela);
     QTest::keyClicks(edytor, QStringLiteral("2007-01/01,5 x"));
@@ -273,7 +286,8 @@ void TestPlatformy::liniaPolecen_data()
     QTest::addColumn<QString>("linia");
     QTest::addColumn<QStringList>("slowa");
     QTest::newRow("plain") << "calc.exe" << QStringList{"calc.exe"};
-    QTest::newRow("quoted") << "\"/opt/my prog/brevin\" -a  b" << QStringList{"/opt/my prog/brevin", "-a", "b"};
+    QTest::newRow("quoted") << "\"/opt/my prog/brevin\" -a  b"
+                            << QStringList{"/opt/my prog/brevin", "-a", "b"};
     QTest::newRow("empty quotes") << "x \"\"" << QStringList{"x", ""};
 }
 

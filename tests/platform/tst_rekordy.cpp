@@ -29,8 +29,7 @@ QByteArray Int32LE(quint32 w)
 
 // Writes through the file layer, compares with the expected bytes, reads back, then checks the
 // short and the longer file. Returns the record read back.
-template <class R>
-R SprawdzPlik(const R &rekord, const QByteArray &oczekiwane)
+template <class R> R SprawdzPlik(const R &rekord, const QByteArray &oczekiwane)
 {
     FolderTestowy folder;
     const QString plik = folder.plik(QStringLiteral("Admini/rekord.dat"));
@@ -128,7 +127,9 @@ void TestRekordow::nazwy()
     QByteArray oczekiwane(310, '\0');
     Wstaw(oczekiwane, 0, OczekiwanePole(30, "ustawowe"));
     Wstaw(oczekiwane, 31, OczekiwanePole(30, "Razarad umowne"));
-    Wstaw(oczekiwane, 9 * 31, OczekiwanePole(30, "Odsetki podatkowe od zaleg\xB3o\x9C" "c"));
+    Wstaw(oczekiwane, 9 * 31,
+          OczekiwanePole(30, "Odsetki podatkowe od zaleg\xB3o\x9C"
+                             "c"));
     const NazwyTabel odczytane = SprawdzPlik(n, oczekiwane);
     QCOMPARE(odczytane.nazwy[1], QStringLiteral("Razarad umowne"));
     QCOMPARE(odczytane.nazwy[9], QStringLiteral("Odsetki podatkowe od zaległośc"));
@@ -223,7 +224,9 @@ void TestRekordow::wystawca()
     d.linie[3] = QStringLiteral("NIP 123-456-32-18");
     d.linie[5] = QString(60, QLatin1Char('9'));
     QByteArray oczekiwane(306, '\0');
-    Wstaw(oczekiwane, 0, OczekiwanePole(50, "Przedsi\xEA" "biorstwo Handlowe \x84\xAFuraw\x94 sp. z o.o."));
+    Wstaw(oczekiwane, 0,
+          OczekiwanePole(50, "Przedsi\xEA"
+                             "biorstwo Handlowe \x84\xAFuraw\x94 sp. z o.o."));
     Wstaw(oczekiwane, 153, OczekiwanePole(50, "NIP 123-456-32-18"));
     Wstaw(oczekiwane, 255, OczekiwanePole(50, QByteArray(50, '9')));
     const DaneWystawcy o = SprawdzPlik(d, oczekiwane);
