@@ -8,6 +8,7 @@
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
 #include "platform/siatka.h"
+#include "tables/pliki_tabel.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     void CzytajNazwy();
     void ZapiszNazwy();
     void CzytajTabele(int numer);
+    // All 5 x 200 cells of `od`; Lp for a from-date of exactly 10 characters, or for any non-empty one.
+    void WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty);
     void ZapiszTabele(int numer);
     void WybierzTabele(int numer);
     int WybranaTabela() const; // 1..10, 0 when none is selected

@@ -70,17 +70,9 @@ void Todsetki_f::FormCreate()
     CzytajNazwy();
     UtworzBrakujaceTabele();
 
-    // A first reading of table 1; selecting r1 below reads it again with the Lp rule of the selection.
-    const TabelaOdsetek tabela = CzytajPlikRekordu<TabelaOdsetek>(Plik(PlikTabeli(1)));
-    for (int w = 0; w < WierszeTabeli; ++w)
-        for (int k = 0; k < 5; ++k)
-            od.ustawKomorke(k, w, QString());
-    for (int k = 0; k < 4; ++k)
-        for (int w = 1; w <= WierszeTabeli; ++w)
-            od.ustawKomorke(k, w - 1, tabela.pole(k, w));
-    for (int w = 1; w <= WierszeTabeli; ++w)
-        if (!od.komorka(0, w - 1).isEmpty())
-            od.ustawKomorke(4, w - 1, QString::number(w));
+    // A first reading of table 1, numbering every row with a from-date; selecting r1 below reads
+    // it again with the selection's rule (a from-date of exactly 10 characters).
+    WypelnijTabele(CzytajPlikRekordu<TabelaOdsetek>(Plik(PlikTabeli(1))), false);
 
     m_ui->r1->setChecked(true);
 }

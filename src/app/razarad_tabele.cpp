@@ -59,15 +59,21 @@ void Todsetki_f::ZapiszNazwy()
         Radio(k)->setText(zapisane.nazwy[k - 1]);
 }
 
-void Todsetki_f::CzytajTabele(int numer)
+void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty)
 {
-    // The grid changes only after the whole record was read.
-    const TabelaOdsetek tabela = CzytajPlikRekordu<TabelaOdsetek>(Plik(PlikTabeli(numer)));
     for (int w = 1; w <= WierszeTabeli; ++w) {
         for (int k = 0; k < 4; ++k)
             od.ustawKomorke(k, w - 1, tabela.pole(k, w));
-        od.ustawKomorke(4, w - 1, tabela.pole(0, w).size() == 10 ? QString::number(w) : QString());
+        const QString &odDaty = tabela.pole(0, w);
+        const bool numer = lpTylkoDlaPelnejDaty ? odDaty.size() == 10 : !odDaty.isEmpty();
+        od.ustawKomorke(4, w - 1, numer ? QString::number(w) : QString());
     }
+}
+
+void Todsetki_f::CzytajTabele(int numer)
+{
+    // The grid changes only after the whole record was read.
+    WypelnijTabele(CzytajPlikRekordu<TabelaOdsetek>(Plik(PlikTabeli(numer))), true);
 }
 
 void Todsetki_f::ZapiszTabele(int numer)
