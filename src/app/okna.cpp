@@ -23,6 +23,26 @@ Okna &okna()
     return o;
 }
 
+template<class T>
+static T *Utworz()
+{
+    T *okno = new T;
+    ObsluzZdarzenie([okno] { okno->FormCreate(); });
+    return okno;
+}
+
+void UtworzOknaPomocnicze(Okna &o)
+{
+    // The order is the program's: each window's creation handler runs as it is created.
+    o.firma = Utworz<Tfirma_f>();
+    o.form3 = Utworz<Tform3>();
+    o.histo = Utworz<Thisto_f>();
+    o.font = Utworz<Tfont_f>();
+    o.narzedzia = Utworz<Tnarzedzia_f>();
+    o.siec = Utworz<Tsiec_f>();
+    o.logowania = Utworz<Tlogowania_f>();
+}
+
 void OtworzOkno(OknoPomocnicze *okno)
 {
     if (!okno)

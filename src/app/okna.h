@@ -80,5 +80,8 @@ struct Okna
 
 Okna &okna();
 
+// Creates the seven secondary windows in order, running each creation handler once.
+void UtworzOknaPomocnicze(Okna &o);
+
 // Enable, run the creation handler again, show modeless.
 void OtworzOkno(OknoPomocnicze *okno);

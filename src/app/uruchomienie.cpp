@@ -26,13 +26,7 @@ int UruchomProgram(int argc, char *argv[])
 
     Okna &o = okna();
     o.glowne = new Todsetki_f;
-    o.firma = new Tfirma_f;
-    o.form3 = new Tform3;
-    o.histo = new Thisto_f;
-    o.font = new Tfont_f;
-    o.narzedzia = new Tnarzedzia_f;
-    o.siec = new Tsiec_f;
-    o.logowania = new Tlogowania_f;
+    UtworzOknaPomocnicze(o);
     o.glowne->show();
     return aplikacja.exec();
 }
