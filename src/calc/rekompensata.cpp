@@ -1,0 +1,331 @@
+#include "calc/rekompensata.h"
+
+#include "platform/bledy.h"
+#include "platform/pliki.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Outside any namespace: the resource initialiser is a global function.
+static void InicjujZasobKursow()
+{
+    Q_INIT_RESOURCE(rekompensata);
+}
+
+namespace {
+
+const QString PoczatekUstawy2013 = QStringLiteral("2013-04-28");
+const QString PoczatekProgow = QStringLiteral("2020-01-01");
+
+QDate Data(const QString &tekst)
+{
+    static const QRegularExpression wzor(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!wzor.match(tekst).hasMatch())
+        return {};
+    return QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
+}
+
+bool JestMiesiac(const QString &miesiac)
+{
+    return Data(miesiac + QStringLiteral("-01")).isValid();
+}
+
+// Digits, an optional "." or "," and at most `miejsca` decimals, as an integer in units of 10^-miejsca.
+std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
+{
+    const QString t = tekst.trimmed();
+    static const QRegularExpression wzor(QStringLiteral("^(\\d{1,12})(?:[.,](\\d*))?$"));
+    const QRegularExpressionMatch m = wzor.match(t);
+    if (!m.hasMatch() || m.captured(2).size() > miejsca)
+        return std::nullopt;
+    qint64 wartosc = m.captured(1).toLongLong();
+    QString ulamek = m.captured(2);
+    ulamek = ulamek.leftJustified(miejsca, QLatin1Char('0'));
+    for (int i = 0; i < miejsca; ++i)
+        wartosc = wartosc * 10 + (ulamek.at(i).unicode() - '0');
+    if (wartosc <= 0)
+        return std::nullopt;
+    return wartosc;
+}
+
+QString StaloprzecinkowaTekst(qint64 wartosc, int miejsca)
+{
+    qint64 dzielnik = 1;
+    for (int i = 0; i < miejsca; ++i)
+        dzielnik *= 10;
+    return QString::number(wartosc / dzielnik) + QLatin1Char('.') +
+           QString::number(wartosc % dzielnik).rightJustified(miejsca, QLatin1Char('0'));
+}
+
+// The reason a line is not a rate; empty when it is one.
+QString SprawdzWiersz(const QStringList &pola, KursEuro &kurs)
+{
+    if (pola.size() < 4 || pola.size() > 5)
+        return QStringLiteral("oczekiwano 4 lub 5 pól rozdzielonych tabulatorem, jest %1").arg(pola.size());
+    kurs.miesiac = pola[0].trimmed();
+    kurs.dataTabeli = pola[1].trimmed();
+    kurs.nrTabeli = pola[2].trimmed();
+    kurs.zrodlo = pola.size() == 5 ? pola[4].trimmed() : QString();
+    if (!JestMiesiac(kurs.miesiac))
+        return QStringLiteral("zły miesiąc \"%1\"").arg(kurs.miesiac);
+    if (!kurs.dataTabeli.isEmpty() &&
+        (!JestData(kurs.dataTabeli) || !kurs.dataTabeli.startsWith(kurs.miesiac + QLatin1Char('-'))))
+        return QStringLiteral("zła data tabeli \"%1\"").arg(kurs.dataTabeli);
+    if (!kurs.nrTabeli.isEmpty() && !JestNumeremTabeli(kurs.nrTabeli))
+        return QStringLiteral("zły numer tabeli \"%1\"").arg(kurs.nrTabeli);
+    const std::optional<qint64> wartosc = CzytajKurs(pola[3]);
+    if (!wartosc)
+        return QStringLiteral("zły kurs \"%1\"").arg(pola[3].trimmed());
+    kurs.kurs = *wartosc;
+    return {};
+}
+
+// Reads a regular file of at most NajwiekszyPlikKursow bytes. Opening without blocking keeps a FIFO
+// from hanging the window; it and a folder count as no file at all.
+enum class StanOdczytu { Brak, Wczytany, Blad };
+
+StanOdczytu CzytajTekstPliku(const QString &sciezka, QByteArray &dane, QString &blad)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO)
+            return StanOdczytu::Brak;
+        blad = BladWeWy::zErrno(errno, sciezka).tekst();
+        return StanOdczytu::Blad;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return StanOdczytu::Brak;
+    }
+    if (st.st_size > NajwiekszyPlikKursow) {
+        ::close(fd);
+        blad = QStringLiteral("Plik jest większy niż %1 bajtów:\n%2").arg(NajwiekszyPlikKursow).arg(sciezka);
+        return StanOdczytu::Blad;
+    }
+    dane.clear();
+    char bufor[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, bufor, sizeof bufor);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            blad = BladWeWy::zErrno(errno, sciezka).tekst();
+            ::close(fd);
+            return StanOdczytu::Blad;
+        }
+        if (n == 0)
+            break;
+        dane.append(bufor, n);
+        if (dane.size() > NajwiekszyPlikKursow) {
+            ::close(fd);
+            blad =
+                QStringLiteral("Plik jest większy niż %1 bajtów:\n%2").arg(NajwiekszyPlikKursow).arg(sciezka);
+            return StanOdczytu::Blad;
+        }
+    }
+    ::close(fd);
+    return StanOdczytu::Wczytany;
+}
+
+QList<QByteArray> Wiersze(const QByteArray &tekst)
+{
+    QList<QByteArray> wiersze = tekst.split('\n');
+    if (!wiersze.isEmpty() && wiersze.last().isEmpty())
+        wiersze.removeLast();
+    for (QByteArray &w : wiersze)
+        if (w.endsWith('\r'))
+            w.chop(1);
+    return wiersze;
+}
+
+bool JestNaglowkiem(const QByteArray &wiersz)
+{
+    return wiersz.startsWith("miesiac\t");
+}
+
+} // namespace
+
+bool JestData(const QString &data)
+{
+    return Data(data).isValid();
+}
+
+bool JestNumeremTabeli(const QString &numer)
+{
+    static const QRegularExpression wzor(QStringLiteral("^\\d{3}/A/NBP/\\d{4}$"));
+    return wzor.match(numer).hasMatch();
+}
+
+std::optional<qint64> CzytajGrosze(const QString &tekst)
+{
+    return CzytajStaloprzecinkowa(tekst, 2);
+}
+
+std::optional<qint64> CzytajKurs(const QString &tekst)
+{
+    return CzytajStaloprzecinkowa(tekst, 4);
+}
+
+QString GroszeTekst(qint64 grosze)
+{
+    return StaloprzecinkowaTekst(grosze, 2);
+}
+
+QString KursTekst(qint64 kurs)
+{
+    return StaloprzecinkowaTekst(kurs, 4);
+}
+
+int RekompensataEuro(qint64 kwotaGrosze, const QString &dataTransakcji)
+{
+    if (dataTransakcji < PoczatekUstawy2013)
+        return 0;
+    if (dataTransakcji < PoczatekProgow)
+        return 40;
+    if (kwotaGrosze <= 500000)
+        return 40;
+    if (kwotaGrosze < 5000000)
+        return 70;
+    return 100;
+}
+
+QString MiesiacKursu(const QString &terminZaplaty)
+{
+    const QDate termin = Data(terminZaplaty);
+    if (!termin.isValid())
+        return {};
+    return QDate(termin.year(), termin.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy-MM"));
+}
+
+QString OstatniDzienPowszedni(const QString &miesiac)
+{
+    QDate dzien = Data(miesiac + QStringLiteral("-01"));
+    if (!dzien.isValid())
+        return {};
+    dzien = dzien.addMonths(1).addDays(-1);
+    while (dzien.dayOfWeek() > 5)
+        dzien = dzien.addDays(-1);
+    return dzien.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+qint64 RekompensataGrosze(int euro, qint64 kurs)
+{
+    // euro * kurs is in ten-thousandths of a złoty; + 50 rounds half up to the grosz.
+    return (qint64(euro) * kurs + 50) / 100;
+}
+
+OdczytKursow CzytajKursyTsv(const QByteArray &tekst)
+{
+    OdczytKursow wynik;
+    const QList<QByteArray> wiersze = Wiersze(tekst);
+    for (int i = 0; i < wiersze.size(); ++i) {
+        const QByteArray &wiersz = wiersze[i];
+        if (wiersz.trimmed().isEmpty() || (i == 0 && JestNaglowkiem(wiersz)))
+            continue;
+        KursEuro kurs;
+        const QString powod = SprawdzWiersz(QString::fromUtf8(wiersz).split(QLatin1Char('\t')), kurs);
+        if (powod.isEmpty())
+            wynik.kursy.append(kurs);
+        else
+            wynik.pominiete.append({i + 1, powod});
+    }
+    return wynik;
+}
+
+QByteArray WierszTsv(const KursEuro &kurs)
+{
+    QString zrodlo = kurs.zrodlo;
+    zrodlo.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    zrodlo.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    zrodlo.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return QStringList{kurs.miesiac, kurs.dataTabeli, kurs.nrTabeli, KursTekst(kurs.kurs), zrodlo}
+               .join(QLatin1Char('\t'))
+               .toUtf8() +
+           '\n';
+}
+
+const OdczytKursow &KursyWbudowane()
+{
+    static const OdczytKursow kursy = [] {
+        InicjujZasobKursow();
+        QFile plik(QStringLiteral(":/rekompensata/kurs_eur_koniec_miesiaca.tsv"));
+        if (!plik.open(QIODevice::ReadOnly))
+            return OdczytKursow{};
+        return CzytajKursyTsv(plik.readAll());
+    }();
+    return kursy;
+}
+
+QString PlikKursowUzytkownika(const QString &katalogBazy)
+{
+    return Sciezka(katalogBazy, QStringLiteral("\\RAZARAD\\kursy_eur.tsv"));
+}
+
+PlikKursow CzytajPlikKursow(const QString &sciezka)
+{
+    PlikKursow wynik;
+    QByteArray dane;
+    if (CzytajTekstPliku(sciezka, dane, wynik.blad) == StanOdczytu::Wczytany)
+        wynik.odczyt = CzytajKursyTsv(dane);
+    return wynik;
+}
+
+void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs)
+{
+    QByteArray dane;
+    QString blad;
+    if (CzytajTekstPliku(sciezka, dane, blad) == StanOdczytu::Blad)
+        throw BladProgramu(blad);
+    QByteArray nowe;
+    const QList<QByteArray> wiersze = Wiersze(dane);
+    for (const QByteArray &wiersz : wiersze) {
+        // Only a valid line of the same month gives way; anything else is the user's to mend.
+        const OdczytKursow jeden = CzytajKursyTsv(wiersz);
+        if (jeden.kursy.size() == 1 && jeden.kursy.first().miesiac == kurs.miesiac)
+            continue;
+        nowe += wiersz + '\n';
+    }
+    if (nowe.isEmpty())
+        nowe = "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n";
+    nowe += WierszTsv(kurs);
+    ZapiszRekord(sciezka, nowe);
+}
+
+void KursyEuro::Dodaj(const QVector<KursEuro> &kursy)
+{
+    for (const KursEuro &kurs : kursy)
+        if (!m_kursy.contains(kurs.miesiac))
+            m_kursy.insert(kurs.miesiac, kurs);
+}
+
+const KursEuro *KursyEuro::Kurs(const QString &miesiac) const
+{
+    const auto it = m_kursy.constFind(miesiac);
+    return it == m_kursy.cend() ? nullptr : &*it;
+}
+
+WynikRekompensaty WyliczRekompensate(qint64 kwotaGrosze, const QString &dataTransakcji,
+                                     const QString &terminZaplaty, const KursyEuro &kursy)
+{
+    WynikRekompensaty wynik;
+    wynik.euro = RekompensataEuro(kwotaGrosze, dataTransakcji);
+    wynik.podstawa = wynik.euro == 0                   ? TekstyRekompensaty::BrakRekompensaty
+                     : dataTransakcji < PoczatekProgow ? TekstyRekompensaty::PodstawaPrawna2013
+                                                       : TekstyRekompensaty::PodstawaPrawna2020;
+    wynik.miesiacKursu = MiesiacKursu(terminZaplaty);
+    if (const KursEuro *kurs = kursy.Kurs(wynik.miesiacKursu)) {
+        wynik.kurs = *kurs;
+        wynik.grosze = RekompensataGrosze(wynik.euro, kurs->kurs);
+    }
+    return wynik;
+}
