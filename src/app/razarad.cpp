@@ -88,6 +88,8 @@ void Todsetki_f::Polacz()
     klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
     klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
     klik(m_ui->sb8, &Todsetki_f::sb8Click);
+    connect(m_ui->Rekompensata1, &QAction::triggered, this,
+            [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });
 
     // Auto-exclusion would also count kp1 and kp2, which sit in a group box on the same panel.
     auto *tabele = new QButtonGroup(this);

@@ -21,6 +21,7 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class Trekompensata_f;
 
 class Todsetki_f : public QMainWindow
 {
@@ -87,6 +88,10 @@ public:
     void SpeedButton9Click();
     Zestawienie ZestawienieZSiatki() const;
     void ZestawienieDoSiatki(const Zestawienie &z);
+
+    // "Dodatki": the compensation for recovery costs, a window created at its first opening.
+    void Rekompensata1Click();
+    Trekompensata_f *Rekompensata = nullptr;
 
     // Closing.
     void sb8Click();

@@ -1,0 +1,220 @@
+#include "app/rekompensata_okno.h"
+
+#include "app/razarad.h"
+#include "calc/wyliczenia.h"
+#include "memory/pamiec.h"
+#include "platform/bledy.h"
+#include "platform/platforma.h"
+#include "platform/siatka.h"
+#include "ui_razarad.h"
+#include "ui_rekompensata_okno.h"
+
+#include <QDate>
+
+namespace {
+
+QString MiesiacDoPokazania(const QString &miesiac)
+{
+    return miesiac.mid(5, 2) + QLatin1Char('/') + miesiac.left(4);
+}
+
+QString OpisKursu(const KursEuro &kurs)
+{
+    QString opis = QStringLiteral("Kurs średni NBP: 1 EUR = %1 zł").arg(KursTekst(kurs.kurs));
+    if (!kurs.nrTabeli.isEmpty())
+        opis += QStringLiteral(", tabela %1").arg(kurs.nrTabeli);
+    if (!kurs.dataTabeli.isEmpty())
+        opis += QStringLiteral(" z dnia %1").arg(kurs.dataTabeli);
+    return opis + QLatin1Char('.');
+}
+
+} // namespace
+
+Trekompensata_f::Trekompensata_f(Todsetki_f *glowne)
+    : OknoPomocnicze(TekstyRekompensaty::TytulOkna, QSize(520, 398)),
+      m_ui(std::make_unique<Ui::Trekompensata_f>()), m_glowne(glowne)
+{
+    m_ui->setupUi(this);
+    // A child of the main window, so it goes with it, yet a window of its own.
+    setParent(glowne, windowFlags());
+    setFixedSize(520, 398);
+    m_ui->brakkursu->hide();
+    m_ui->sb2->setEnabled(false);
+
+    UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
+    UstawFiltrKlawiszy(m_ui->kursreczny, RegulaZnakow(QStringLiteral("0123456789.")));
+    for (QLineEdit *pole : {m_ui->kwota, m_ui->datatransakcji, m_ui->terminzaplaty})
+        connect(pole, &QLineEdit::textChanged, this, [this] { Obsluz(&Trekompensata_f::Przelicz); });
+    connect(m_ui->sb1, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb1Click); });
+    connect(m_ui->sb2, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb2Click); });
+    connect(m_ui->sb3, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb3Click); });
+}
+
+Trekompensata_f::~Trekompensata_f() = default;
+
+void Trekompensata_f::Obsluz(void (Trekompensata_f::*obsluga)())
+{
+    ObsluzZdarzenie([this, obsluga] { (this->*obsluga)(); });
+}
+
+void Trekompensata_f::FormCreate()
+{
+    const Ui::Todsetki_f &glowne = *m_glowne->ui();
+    const QSignalBlocker k(m_ui->kwota), t(m_ui->terminzaplaty);
+    m_ui->kwota->setText(glowne.kwota->text().trimmed());
+    // The first day of delay is the day after the payment fell due.
+    const QString oddnia = glowne.oddnia->text();
+    if (JestData(oddnia))
+        m_ui->terminzaplaty->setText(QDate::fromString(oddnia, QStringLiteral("yyyy-MM-dd"))
+                                         .addDays(-1)
+                                         .toString(QStringLiteral("yyyy-MM-dd")));
+
+    m_kursy = KursyEuro();
+    m_kursy.Dodaj(KursyWbudowane().kursy);
+    const PlikKursow plik = CzytajPlikKursow(PlikKursowUzytkownika(m_glowne->KatalogBazy));
+    m_kursy.Dodaj(plik.odczyt.kursy);
+    QString uwaga, szczegoly;
+    if (!plik.blad.isEmpty()) {
+        uwaga = QStringLiteral("Nie wczytano pliku RAZARAD/kursy_eur.tsv: %1")
+                    .arg(plik.blad.section(QLatin1Char('\n'), 0, 0));
+        szczegoly = plik.blad;
+    } else if (!plik.odczyt.pominiete.isEmpty()) {
+        const PominietyWiersz &pierwszy = plik.odczyt.pominiete.first();
+        uwaga = QStringLiteral(
+                    "Pominięto błędne wiersze pliku RAZARAD/kursy_eur.tsv (%1), pierwszy: wiersz %2, %3.")
+                    .arg(plik.odczyt.pominiete.size())
+                    .arg(pierwszy.numer)
+                    .arg(pierwszy.powod);
+        for (const PominietyWiersz &p : plik.odczyt.pominiete)
+            szczegoly += QStringLiteral("wiersz %1: %2\n").arg(p.numer).arg(p.powod);
+    }
+    m_ui->plikkursow->setText(uwaga);
+    m_ui->plikkursow->setToolTip(szczegoly.trimmed());
+    Przelicz();
+}
+
+void Trekompensata_f::Przelicz()
+{
+    m_wynik.reset();
+    m_wynikDoPamieci = false;
+    m_ui->euro->clear();
+    m_ui->zlote->clear();
+    m_ui->podstawa->clear();
+    m_ui->brakkursu->hide();
+    m_ui->sb2->setEnabled(false);
+
+    const std::optional<qint64> grosze = CzytajGrosze(m_ui->kwota->text());
+    const QString dataTransakcji = m_ui->datatransakcji->text().trimmed();
+    const QString termin = m_ui->terminzaplaty->text().trimmed();
+    if (!grosze) {
+        m_ui->kurs->setText(TekstyRekompensaty::ZlaKwota);
+        return;
+    }
+    if (!JestData(dataTransakcji)) {
+        m_ui->kurs->setText(TekstyRekompensaty::ZlaDataTransakcji);
+        return;
+    }
+    if (!JestData(termin)) {
+        m_ui->kurs->setText(TekstyRekompensaty::ZlyTerminZaplaty);
+        return;
+    }
+
+    const WynikRekompensaty wynik = WyliczRekompensate(*grosze, dataTransakcji, termin, m_kursy);
+    m_ui->euro->setText(QString::number(wynik.euro));
+    m_ui->podstawa->setText(wynik.podstawa);
+    if (wynik.euro == 0) {
+        m_ui->kurs->clear();
+        return;
+    }
+    if (!wynik.kurs) {
+        const QString miesiac = MiesiacDoPokazania(wynik.miesiacKursu);
+        m_ui->kurs->setText(QStringLiteral("Brak kursu EUR za %1.").arg(miesiac));
+        m_ui->Label5->setText(
+            QStringLiteral("Program nie zna średniego kursu EUR z ostatniego dnia roboczego "
+                           "miesiąca %1. Podaj kurs z tabeli A NBP z tego dnia.")
+                .arg(miesiac));
+        const QString dzien = m_ui->datatabeli->text().trimmed();
+        if (!JestData(dzien) || !dzien.startsWith(wynik.miesiacKursu + QLatin1Char('-')))
+            m_ui->datatabeli->setText(OstatniDzienPowszedni(wynik.miesiacKursu));
+        m_ui->brakkursu->show();
+        return;
+    }
+    m_ui->zlote->setText(GroszeTekst(wynik.grosze));
+    m_ui->kurs->setText(OpisKursu(*wynik.kurs));
+    m_wynik = wynik;
+    m_terminWyniku = termin;
+    m_wynikDoPamieci = true;
+    m_ui->sb2->setEnabled(true);
+}
+
+void Trekompensata_f::sb1Click()
+{
+    const auto uwaga = [this](const QString &tekst) {
+        platforma().Komunikat(this, TekstyWyliczen::TytulUwaga, tekst, Przyciski::OK);
+    };
+    const QString miesiac = MiesiacKursu(m_ui->terminzaplaty->text().trimmed());
+    if (miesiac.isEmpty()) {
+        uwaga(TekstyRekompensaty::ZlyTerminZaplaty);
+        return;
+    }
+    const std::optional<qint64> kurs = CzytajKurs(m_ui->kursreczny->text());
+    if (!kurs) {
+        uwaga(TekstyRekompensaty::ZlyKurs);
+        return;
+    }
+    const QString dzien = m_ui->datatabeli->text().trimmed();
+    if (!JestData(dzien) || !dzien.startsWith(miesiac + QLatin1Char('-'))) {
+        uwaga(TekstyRekompensaty::ZlaDataTabeli);
+        return;
+    }
+    const QString numer = m_ui->nrtabeli->text().trimmed();
+    if (!numer.isEmpty() && !JestNumeremTabeli(numer)) {
+        uwaga(TekstyRekompensaty::ZlyNumerTabeli);
+        return;
+    }
+    const KursEuro nowy{miesiac, dzien, numer, *kurs,
+                        QStringLiteral("wpisany w programie %1")
+                            .arg(platforma().Teraz().date().toString(QStringLiteral("yyyy-MM-dd")))};
+    // Kept only once it is on disk; a failed save ends here with the error box.
+    ZapiszKursUzytkownika(PlikKursowUzytkownika(m_glowne->KatalogBazy), nowy);
+    m_kursy.Dodaj({nowy});
+    m_ui->kursreczny->clear();
+    m_ui->nrtabeli->clear();
+    Przelicz();
+}
+
+void Trekompensata_f::sb2Click()
+{
+    const auto uwaga = [this](const QString &tekst) {
+        platforma().Komunikat(this, TekstyWyliczen::TytulUwaga, tekst, Przyciski::OK);
+    };
+    if (!m_wynik) {
+        uwaga(TekstyWyliczen::BrakWynikuDoPamieci);
+        return;
+    }
+    if (!m_wynikDoPamieci) {
+        uwaga(QStringLiteral("Wynik tego wyliczenia jest już umieszczony w pamięci."));
+        return;
+    }
+    // No principal, so the principal total does not count the invoice a second time.
+    const WpisPamieci wpis = ZbudujWpis(0, double(m_wynik->grosze) / 100, 0, m_terminWyniku, m_terminWyniku);
+    if (m_glowne->Pamiec.Dopisz(wpis) == StanDopisania::PamiecPelna) {
+        uwaga(KomunikatPamiecPelna());
+        return;
+    }
+    m_glowne->ui()->Panel11->setText(QString::number(m_glowne->Pamiec.LiczbaWpisow()));
+    m_wynikDoPamieci = false;
+}
+
+void Trekompensata_f::sb3Click()
+{
+    setEnabled(false);
+    hide();
+}
+
+void Todsetki_f::Rekompensata1Click()
+{
+    if (!Rekompensata)
+        Rekompensata = new Trekompensata_f(this);
+    OtworzOkno(Rekompensata);
+}
