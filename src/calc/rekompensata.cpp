@@ -25,7 +25,7 @@ const QString PoczatekProgow = QStringLiteral("2020-01-01");
 
 QDate Data(const QString &tekst)
 {
-    static const QRegularExpression wzor(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression wzor(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
     if (!wzor.match(tekst).hasMatch())
         return {};
     return QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
@@ -40,7 +40,7 @@ bool JestMiesiac(const QString &miesiac)
 std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
 {
     const QString t = tekst.trimmed();
-    static const QRegularExpression wzor(QStringLiteral("^(\\d{1,12})(?:[.,](\\d*))?$"));
+    static const QRegularExpression wzor(QStringLiteral("^([0-9]{1,12})(?:[.,]([0-9]*))?$"));
     const QRegularExpressionMatch m = wzor.match(t);
     if (!m.hasMatch() || m.captured(2).size() > miejsca)
         return std::nullopt;
@@ -162,7 +162,7 @@ bool JestData(const QString &data)
 
 bool JestNumeremTabeli(const QString &numer)
 {
-    static const QRegularExpression wzor(QStringLiteral("^\\d{3}/A/NBP/\\d{4}$"));
+    static const QRegularExpression wzor(QStringLiteral("^[0-9]{3}/A/NBP/[0-9]{4}$"));
     return wzor.match(numer).hasMatch();
 }
 

@@ -153,6 +153,7 @@ void TestRekompensaty::liczbyWpisywane_data()
     QTest::newRow("empty") << "" << qint64(-1) << qint64(-1);
     QTest::newRow("two points") << "4.3.1" << qint64(-1) << qint64(-1);
     QTest::newRow("huge") << "12345678901234" << qint64(-1) << qint64(-1);
+    QTest::newRow("other script's digits") << QString::fromUtf8("٤.٥") << qint64(-1) << qint64(-1);
 }
 
 void TestRekompensaty::liczbyWpisywane()
