@@ -52,6 +52,7 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     Timer1->start();
 
     Polacz();
+    UtworzMenuStawek();
     Obsluz(&Todsetki_f::FormCreate);
 }
 
