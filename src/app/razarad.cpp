@@ -1,4 +1,5 @@
 #include "app/razarad.h"
+#include "app/uwaga_terminu.h"
 
 #include "platform/bledy.h"
 #include "platform/pliki.h"
@@ -53,6 +54,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
 
     Polacz();
     UtworzMenuStawek();
+    // Beside the dates, in the free space right of the two calculation buttons.
+    (new UwagaTerminu(m_ui->oddnia, m_ui->Panel5))->setGeometry(196, 90, 203, 90);
     Obsluz(&Todsetki_f::FormCreate);
 }
 
