@@ -1,4 +1,5 @@
 #include "app/razarad.h"
+#include "app/uwaga_terminu.h"
 
 #include "platform/bledy.h"
 #include "platform/pliki.h"
@@ -52,6 +53,9 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     Timer1->start();
 
     Polacz();
+    UtworzMenuStawek();
+    // Beside the dates, in the free space right of the two calculation buttons.
+    (new UwagaTerminu(m_ui->oddnia, m_ui->Panel5))->setGeometry(196, 90, 203, 90);
     Obsluz(&Todsetki_f::FormCreate);
 }
 

@@ -9,6 +9,7 @@
 #include "memory/pamiec.h"
 #include "platform/siatka.h"
 #include "tables/pliki_tabel.h"
+#include "tables/stawki_urzedowe.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -18,6 +19,7 @@ class Todsetki_f;
 }
 class QTimer;
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -68,6 +70,10 @@ public:
     void sb20Click();
     void SpeedButton8Click();
     void Label45Click();
+    // Official rates (razarad_stawki.cpp).
+    void UtworzMenuStawek();
+    void OdswiezMenuStawek();
+    void WypelnijStawkamiUrzedowymi(StawkiUrzedowe rodzaj);
 
     // Calculations.
     void sb16Click();
@@ -122,6 +128,8 @@ private:
 
     std::unique_ptr<Ui::Todsetki_f> m_ui;
     QColor m_kolorDialogu = Qt::white; // the colour dialog starts with the colour chosen last
+    bool MoznaWypelnicStawkami() const;
+    QList<QAction *> m_akcjeStawek; // the four items of "Stawki urzędowe"
 };
 
 // Small setters that touch a control only when the value differs, so an idle window does not repaint.

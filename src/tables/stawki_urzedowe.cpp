@@ -1,0 +1,176 @@
+#include "tables/stawki_urzedowe.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+// Q_INIT_RESOURCE must be used outside any namespace; a static library needs it before first use.
+static void ZaladujZasobyStawek()
+{
+    Q_INIT_RESOURCE(stawki);
+}
+
+namespace {
+
+const QString Naglowek = QStringLiteral("od\tstawka\tzrodlo");
+// The capital-interest rate became a rate of its own on this day.
+const QString PoczatekKapitalowych = QStringLiteral("2016-01-01");
+
+QByteArray CzytajZasob(const QString &sciezka)
+{
+    ZaladujZasobyStawek();
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw BladDanychStawek(QStringLiteral("Brak pliku stawek %1.").arg(sciezka));
+    return plik.readAll();
+}
+
+QDate Data(const QString &tekst)
+{
+    static const QRegularExpression wzor(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!wzor.match(tekst).hasMatch())
+        return {};
+    return QDate::fromString(tekst, Qt::ISODate);
+}
+
+} // namespace
+
+QString TekstyStawek::PytanieOZastapienie(int numerTabeli)
+{
+    return QStringLiteral("Zastąpić zawartość tabeli %1 stawkami urzędowymi ?").arg(numerTabeli);
+}
+
+QString TytulStawek(StawkiUrzedowe rodzaj)
+{
+    switch (rodzaj) {
+    case StawkiUrzedowe::UstawoweZaOpoznienie:
+        return QStringLiteral("Odsetki ustawowe za opóźnienie");
+    case StawkiUrzedowe::UstawoweKapitalowe:
+        return QStringLiteral("Odsetki ustawowe (kapitałowe)");
+    case StawkiUrzedowe::Handlowe:
+        return QStringLiteral("Odsetki w transakcjach handlowych");
+    case StawkiUrzedowe::Podatkowe:
+        return QStringLiteral("Odsetki od zaległości podatkowych");
+    }
+    return {};
+}
+
+QString NazwaPrzyjaznaStawek(StawkiUrzedowe rodzaj)
+{
+    switch (rodzaj) {
+    case StawkiUrzedowe::UstawoweZaOpoznienie:
+        return QStringLiteral("Odsetki ustawowe za opóźnienie");
+    case StawkiUrzedowe::UstawoweKapitalowe:
+        return QStringLiteral("Odsetki ustawowe (kapitałowe)");
+    case StawkiUrzedowe::Handlowe:
+        return QStringLiteral("Odsetki handlowe");
+    case StawkiUrzedowe::Podatkowe:
+        return QStringLiteral("Odsetki podatkowe");
+    }
+    return {};
+}
+
+QString PlikStawek(StawkiUrzedowe rodzaj)
+{
+    switch (rodzaj) {
+    case StawkiUrzedowe::UstawoweZaOpoznienie:
+        return QStringLiteral("odsetki_ustawowe_za_opoznienie.tsv");
+    case StawkiUrzedowe::UstawoweKapitalowe:
+        return QStringLiteral("odsetki_ustawowe_kapitalowe.tsv");
+    case StawkiUrzedowe::Handlowe:
+        return QStringLiteral("odsetki_handlowe.tsv");
+    case StawkiUrzedowe::Podatkowe:
+        return QStringLiteral("odsetki_podatkowe.tsv");
+    }
+    return {};
+}
+
+QString StanStawekUrzedowych()
+{
+    const QString stan = QString::fromUtf8(CzytajZasob(QStringLiteral(":/stawki/stan.txt"))).trimmed();
+    if (!Data(stan).isValid())
+        throw BladDanychStawek(QStringLiteral("Plik stan.txt: \"%1\" nie jest datą RRRR-MM-DD.").arg(stan));
+    return stan;
+}
+
+QVector<StawkaUrzedowa> CzytajStawki(const QByteArray &tsv, const QString &nazwaPliku)
+{
+    static const QRegularExpression wzorStawki(QStringLiteral("^\\d{1,3}(\\.\\d{1,4})?$"));
+    const auto blad = [&nazwaPliku](int wiersz, const QString &opis) {
+        return BladDanychStawek(
+            QStringLiteral("Plik stawek %1, wiersz %2: %3").arg(nazwaPliku).arg(wiersz).arg(opis));
+    };
+
+    QStringList wiersze = QString::fromUtf8(tsv).split(QLatin1Char('\n'));
+    if (!wiersze.isEmpty() && wiersze.last().isEmpty())
+        wiersze.removeLast(); // the line break that ends the file
+    for (QString &wiersz : wiersze)
+        if (wiersz.endsWith(QLatin1Char('\r')))
+            wiersz.chop(1);
+    if (wiersze.isEmpty() || wiersze.first() != Naglowek)
+        throw blad(1, QStringLiteral("oczekiwano nagłówka \"od<TAB>stawka<TAB>zrodlo\"."));
+
+    QVector<StawkaUrzedowa> stawki;
+    QDate poprzednia;
+    for (int i = 1; i < wiersze.size(); ++i) {
+        const QStringList pola = wiersze.at(i).split(QLatin1Char('\t'));
+        if (pola.size() != 3)
+            throw blad(i + 1, QStringLiteral("oczekiwano 3 kolumn, jest %1.").arg(pola.size()));
+        const QDate od = Data(pola.at(0));
+        if (!od.isValid())
+            throw blad(i + 1, QStringLiteral("\"%1\" nie jest datą RRRR-MM-DD.").arg(pola.at(0)));
+        if (poprzednia.isValid() && od <= poprzednia)
+            throw blad(i + 1, QStringLiteral("data %1 nie jest późniejsza od poprzedniej.").arg(pola.at(0)));
+        if (!wzorStawki.match(pola.at(1)).hasMatch())
+            throw blad(i + 1, QStringLiteral("\"%1\" nie jest stawką z kropką dziesiętną.").arg(pola.at(1)));
+        if (pola.at(2).trimmed().isEmpty())
+            throw blad(i + 1, QStringLiteral("brak źródła stawki."));
+        stawki.append({pola.at(0), pola.at(1), pola.at(2)});
+        poprzednia = od;
+    }
+    if (stawki.isEmpty())
+        throw blad(2, QStringLiteral("plik nie zawiera stawek."));
+    return stawki;
+}
+
+QVector<StawkaUrzedowa> StawkiZDanych(StawkiUrzedowe rodzaj)
+{
+    const auto czytaj = [](StawkiUrzedowe r) {
+        return CzytajStawki(CzytajZasob(QStringLiteral(":/stawki/") + PlikStawek(r)), PlikStawek(r));
+    };
+    if (rodzaj != StawkiUrzedowe::UstawoweKapitalowe)
+        return czytaj(rodzaj);
+
+    const QVector<StawkaUrzedowa> kapitalowe = czytaj(rodzaj);
+    if (kapitalowe.first().od != PoczatekKapitalowych)
+        throw BladDanychStawek(QStringLiteral("Plik stawek %1: pierwsza stawka powinna obowiązywać od %2.")
+                                   .arg(PlikStawek(rodzaj), PoczatekKapitalowych));
+    QVector<StawkaUrzedowa> stawki;
+    for (const StawkaUrzedowa &s : czytaj(StawkiUrzedowe::UstawoweZaOpoznienie))
+        if (s.od < PoczatekKapitalowych)
+            stawki.append(s);
+    stawki.append(kapitalowe);
+    return stawki;
+}
+
+TabelaOdsetek TabelaZeStawek(const QVector<StawkaUrzedowa> &stawki)
+{
+    if (stawki.size() > WierszeTabeli)
+        throw BladDanychStawek(
+            QStringLiteral("Stawek jest %1, tabela mieści %2.").arg(stawki.size()).arg(WierszeTabeli));
+    TabelaOdsetek tabela;
+    for (int i = 0; i < stawki.size(); ++i) {
+        const int w = i + 1;
+        tabela.pole(0, w) = stawki.at(i).od;
+        if (i + 1 < stawki.size())
+            tabela.pole(1, w) =
+                QDate::fromString(stawki.at(i + 1).od, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+        tabela.pole(2, w) = QStringLiteral("365");
+        tabela.pole(3, w) = stawki.at(i).stawka;
+        for (int k = 0; k < 4; ++k)
+            if (tabela.pole(k, w).size() > TabelaOdsetek::DlugoscPola)
+                throw BladDanychStawek(QStringLiteral("Stawka od %1: \"%2\" nie mieści się w polu tabeli.")
+                                           .arg(stawki.at(i).od, tabela.pole(k, w)));
+    }
+    return tabela;
+}
