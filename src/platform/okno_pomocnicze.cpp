@@ -1,5 +1,8 @@
 #include "platform/okno_pomocnicze.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 OknoPomocnicze::OknoPomocnicze(const QString &tytul, QSize rozmiar)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
@@ -10,4 +13,10 @@ void OknoPomocnicze::UstawRame(const QString &tytul, QSize rozmiar)
 {
     setWindowTitle(tytul);
     setFixedSize(rozmiar);
+    // Centred on the desktop.
+    if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
+        QRect miejsce(QPoint(), rozmiar);
+        miejsce.moveCenter(ekran->availableGeometry().center());
+        move(miejsce.topLeft());
+    }
 }

@@ -34,6 +34,7 @@ private slots:
     void folderSieciowyISkracanie();
     void rejestrArchiwizacji();
     void uszkodzonyPlikZostawiaZastepcze();
+    void serwerNiedostepny();
 
 private:
     PlatformaSkryptowa m_skrypt;
@@ -135,6 +136,25 @@ void TestHistorii::uszkodzonyPlikZostawiaZastepcze()
     QCOMPARE(okno.ui()->Label4->text(), QStringLiteral("nieznana"));
     QCOMPARE(okno.ui()->Label5->text(), QStringLiteral("nieznany"));
     QCOMPARE(okno.ui()->Label6->text(), QStringLiteral("0"));
+}
+
+void TestHistorii::serwerNiedostepny()
+{
+    FolderTestowy f;
+    const QByteArray ustawienia = QByteArray(1, '\2') + OczekiwanePole(200, f.sciezka().toLatin1()) +
+                                  OczekiwanePole(200, f.plik("brak").toLatin1());
+    ZapiszPlik(f.plik("Admini/siec.dat"), ustawienia);
+    Thisto_f okno;
+    m_skrypt.odpowiedzi = {Odpowiedz::Tak};
+    ObsluzZdarzenie([&] { okno.FormCreate(); });
+    // Yes: local mode from the next start, the restart request, the end; the placeholders stay.
+    QVERIFY(m_skrypt.zakonczono);
+    QCOMPARE(m_skrypt.komunikaty.size(), 2);
+    QVERIFY(
+        m_skrypt.komunikaty.at(0).tekst.startsWith(QStringLiteral("Serwer baz danych nie jest dostępny.")));
+    QCOMPARE(m_skrypt.komunikaty.at(1).tekst, QStringLiteral("Uruchom ponownie program"));
+    QCOMPARE(CzytajPlik(f.plik("Admini/siec.dat")), QByteArray(1, '\1') + ustawienia.mid(1));
+    QCOMPARE(okno.ui()->Label4->text(), QStringLiteral("nieznana"));
 }
 
 QTEST_MAIN(TestHistorii)
