@@ -2,19 +2,8 @@
 
 #include "platform/bledy.h"
 
-OknoPomocnicze::OknoPomocnicze(const QString &tytul, QSize rozmiar)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
-{
-    setWindowTitle(tytul);
-    setFixedSize(rozmiar);
-}
-
 Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
-Tform3::Tform3() : OknoPomocnicze(QString(), QSize(400, 300)) {}
-Thisto_f::Thisto_f() : OknoPomocnicze(QStringLiteral("Historia"), QSize(347, 231)) {}
 Tfont_f::Tfont_f() : OknoPomocnicze(QString(), QSize(100, 100)) {}
-Tnarzedzia_f::Tnarzedzia_f() : OknoPomocnicze(QStringLiteral("Narzędzia administratora"), QSize(385, 383)) {}
-Tsiec_f::Tsiec_f() : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243)) {}
 Tlogowania_f::Tlogowania_f() : OknoPomocnicze(QStringLiteral("Notatnik"), QSize(600, 450)) {}
 
 Okna &okna()
@@ -51,4 +40,15 @@ void OtworzOkno(OknoPomocnicze *okno)
     okno->FormCreate();
     okno->show();
     okno->raise();
+}
+
+void OtworzNotatnik(const QString &plik, const QString &tytul)
+{
+    Tlogowania_f *notatnik = okna().logowania;
+    if (!notatnik)
+        return;
+    // The notepad resolves the base folder itself and shows `plik` under it.
+    Q_UNUSED(plik);
+    notatnik->setWindowTitle(tytul);
+    OtworzOkno(notatnik);
 }

@@ -2,19 +2,13 @@
 // running its creation handler again and showing it beside the main window.
 #pragma once
 
-#include <QWidget>
+#include "admin/narzedzia_admini.h"
+#include "companions/wizyt.h"
+#include "history/modul_hist.h"
+#include "location/siec.h"
+#include "platform/okno_pomocnicze.h"
 
 class Todsetki_f;
-
-class OknoPomocnicze : public QWidget
-{
-    Q_OBJECT
-
-public:
-    OknoPomocnicze(const QString &tytul, QSize rozmiar);
-    // The creation handler: re-read what the window shows.
-    virtual void FormCreate() {}
-};
 
 class Tfirma_f : public OknoPomocnicze
 {
@@ -23,39 +17,11 @@ public:
     Tfirma_f();
 };
 
-class Tform3 : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tform3();
-};
-
-class Thisto_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Thisto_f();
-};
-
 class Tfont_f : public OknoPomocnicze
 {
     Q_OBJECT
 public:
     Tfont_f();
-};
-
-class Tnarzedzia_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tnarzedzia_f();
-};
-
-class Tsiec_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tsiec_f();
 };
 
 class Tlogowania_f : public OknoPomocnicze
@@ -85,3 +51,6 @@ void UtworzOknaPomocnicze(Okna &o);
 
 // Enable, run the creation handler again, show modeless.
 void OtworzOkno(OknoPomocnicze *okno);
+
+// The notepad with a text file under the base folder and a caption.
+void OtworzNotatnik(const QString &plik, const QString &tytul);

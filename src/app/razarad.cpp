@@ -39,6 +39,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     m_ui->Label23->setText(QString::fromUtf8(Ustawienia::AutorEmail));
     m_ui->Label45->setText(QString::fromUtf8(Ustawienia::AdresPortalu));
     m_ui->Label45->installEventFilter(this);
+    for (QLabel *etykieta : {m_ui->Label21, m_ui->Label22, m_ui->Label23})
+        etykieta->installEventFilter(this);
 
     UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
@@ -94,6 +96,7 @@ void Todsetki_f::Polacz()
     klik(m_ui->sb8, &Todsetki_f::sb8Click);
     connect(m_ui->Rekompensata1, &QAction::triggered, this,
             [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });
+    PolaczDodatki();
 
     // Auto-exclusion would also count kp1 and kp2, which sit in a group box on the same panel.
     auto *tabele = new QButtonGroup(this);
@@ -116,6 +119,12 @@ bool Todsetki_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     if (obiekt == m_ui->Label45 && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
         Obsluz(&Todsetki_f::Label45Click);
+        return true;
+    }
+    if ((obiekt == m_ui->Label21 || obiekt == m_ui->Label22 || obiekt == m_ui->Label23) &&
+        zdarzenie->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+        Obsluz(&Todsetki_f::Label21Click);
         return true;
     }
     return QMainWindow::eventFilter(obiekt, zdarzenie);

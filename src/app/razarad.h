@@ -98,6 +98,19 @@ public:
     // "Dodatki": the compensation for recovery costs, a window created at its first opening.
     void Rekompensata1Click();
     Trekompensata_f *Rekompensata = nullptr;
+    // Secondary windows, help and companions.
+    void Historia1Click();
+    void Narzedziaadministratora1Click();
+    void Ochronadanych1Click();
+    void Ustawienia1Click();
+    void Osieci1Click();
+    void Opis1Click();
+    void Pomocpodrczna1Click();
+    void SpeedButton1Click(); // "Koniec pomocy"
+    void Label21Click();
+    void sb14Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
 
     // Closing.
     void sb8Click();
@@ -114,6 +127,7 @@ protected:
 
 private:
     void Polacz();
+    void PolaczDodatki();
     void Obsluz(void (Todsetki_f::*obsluga)());
     void UstawPrzyciskiPolecen(bool wlaczone, bool zPanelem5);
     QList<QAbstractButton *> PrzyciskiPolecen() const;

@@ -62,8 +62,9 @@ QString FiltrQt(const QString &filtr)
     return wynik.join(QStringLiteral(";;"));
 }
 
-constexpr qint64 LimitPobierania = 64 * 1024;
-constexpr int CzasPobieraniaMs = 15000;
+// The calculator command line names the Windows calculator; here the desktop's own is started.
+const char *const Kalkulatory[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
+                                   "xcalc"};
 
 } // namespace
 
@@ -173,6 +174,16 @@ void PlatformaQt::UruchomProgram(const QString &liniaPolecen)
     if (slowa.isEmpty())
         return;
     QString program = slowa.takeFirst();
+    if (program.compare(QLatin1String("calc.exe"), Qt::CaseInsensitive) == 0) {
+        for (const char *kalkulator : Kalkulatory) {
+            const QString znaleziony = QStandardPaths::findExecutable(QString::fromLatin1(kalkulator));
+            if (!znaleziony.isEmpty()) {
+                QProcess::startDetached(znaleziony, slowa);
+                return;
+            }
+        }
+        return;
+    }
     if (!program.contains(QLatin1Char('/'))) {
         const QStringList miejsca{QCoreApplication::applicationDirPath(), QDir::currentPath()};
         QString znaleziony = QStandardPaths::findExecutable(program, miejsca);
@@ -224,18 +235,19 @@ bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
     QObject::connect(&zegar, &QTimer::timeout, odpowiedz, &QNetworkReply::abort);
     QObject::connect(odpowiedz, &QNetworkReply::readyRead, odpowiedz, [&] {
         dane += odpowiedz->readAll();
-        if (dane.size() > LimitPobierania) {
+        if (dane.size() > limitPobierania) {
             zaDuzo = true;
             odpowiedz->abort();
         }
     });
     QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
-    zegar.start(CzasPobieraniaMs);
+    zegar.start(czasPobieraniaMs);
     if (!odpowiedz->isFinished())
         petla.exec(QEventLoop::ExcludeUserInputEvents);
-    dane += odpowiedz->readAll();
+    if (odpowiedz->isOpen())
+        dane += odpowiedz->readAll();
     const bool udane =
-        !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane.size() <= LimitPobierania;
+        !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane.size() <= limitPobierania;
     odpowiedz->deleteLater();
     if (!udane)
         return false;

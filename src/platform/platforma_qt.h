@@ -28,6 +28,10 @@ public:
     bool Pobierz(const QString &adres, const QString &plik) override;
     QDateTime Teraz() override;
     [[noreturn]] void ZakonczProces() override;
+
+    // Limits of a download: the whole transfer, and the size of the file.
+    int czasPobieraniaMs = 15000;
+    qint64 limitPobierania = 64 * 1024;
 };
 
 // Splits a command line as Windows does: blanks separate words, double quotes group them.

@@ -1,0 +1,96 @@
+// The menu items and buttons around the calculator: the secondary windows, the help overlay, the
+// manual and the companion programs.
+#include "app/okna.h"
+#include "app/razarad.h"
+#include "platform/platforma.h"
+#include "platform/pliki.h"
+#include "ui_razarad.h"
+#include "ustawienia.h"
+
+#include <QAction>
+
+void Todsetki_f::PolaczDodatki()
+{
+    const auto menu = [this](QAction *pozycja, void (Todsetki_f::*obsluga)()) {
+        connect(pozycja, &QAction::triggered, this, [this, obsluga] { Obsluz(obsluga); });
+    };
+    menu(m_ui->Historia1, &Todsetki_f::Historia1Click);
+    menu(m_ui->Narzedziaadministratora1, &Todsetki_f::Narzedziaadministratora1Click);
+    menu(m_ui->Ochronadanych1, &Todsetki_f::Ochronadanych1Click);
+    menu(m_ui->Ustawienia1, &Todsetki_f::Ustawienia1Click);
+    menu(m_ui->Osieci1, &Todsetki_f::Osieci1Click);
+    menu(m_ui->Opis1, &Todsetki_f::Opis1Click);
+    menu(m_ui->Pomocpodrczna1, &Todsetki_f::Pomocpodrczna1Click);
+
+    const auto klik = [this](QAbstractButton *przycisk, void (Todsetki_f::*obsluga)()) {
+        connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
+    };
+    klik(m_ui->SpeedButton1, &Todsetki_f::SpeedButton1Click);
+    klik(m_ui->sb14, &Todsetki_f::sb14Click);
+    klik(m_ui->SpeedButton11, &Todsetki_f::SpeedButton11Click);
+    klik(m_ui->SpeedButton12, &Todsetki_f::SpeedButton12Click);
+}
+
+void Todsetki_f::Historia1Click()
+{
+    OtworzOkno(okna().histo);
+}
+
+void Todsetki_f::Narzedziaadministratora1Click()
+{
+    OtworzOkno(okna().narzedzia);
+}
+
+void Todsetki_f::Ochronadanych1Click()
+{
+    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaBrevin));
+}
+
+void Todsetki_f::Ustawienia1Click()
+{
+    OtworzOkno(okna().siec);
+}
+
+void Todsetki_f::Osieci1Click()
+{
+    OtworzNotatnik(QStringLiteral("\\Razarad\\siec.dat"), QStringLiteral("Informacje o wersji sieciowej."));
+}
+
+void Todsetki_f::Opis1Click()
+{
+    platforma().OtworzAdres(Sciezka(FolderRoboczy(), QStringLiteral("\\razarad.pdf")));
+}
+
+void Todsetki_f::Pomocpodrczna1Click()
+{
+    UstawPrzyciskiPolecen(false, true);
+    m_ui->Panel10->setGeometry(8, 76, 789, 562);
+    m_ui->Panel10->show();
+    m_ui->Panel10->raise();
+}
+
+void Todsetki_f::SpeedButton1Click()
+{
+    m_ui->Panel10->hide();
+    UstawPrzyciskiPolecen(true, true);
+}
+
+void Todsetki_f::Label21Click()
+{
+    PokazWizytowke(okna().form3);
+}
+
+void Todsetki_f::sb14Click()
+{
+    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaKalkulator));
+}
+
+void Todsetki_f::SpeedButton11Click()
+{
+    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaNotatki));
+}
+
+void Todsetki_f::SpeedButton12Click()
+{
+    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaZadania));
+}

@@ -1,0 +1,74 @@
+#include "location/siec.h"
+
+#include "location/lokalizacja.h"
+#include "platform/bledy.h"
+#include "platform/platforma.h"
+#include "platform/pliki.h"
+#include "ui_siec.h"
+
+#include <QTimer>
+
+Tsiec_f::Tsiec_f()
+    : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243)),
+      m_ui(std::make_unique<Ui::Tsiec_f>())
+{
+    m_ui->setupUi(this);
+    UstawRame(QStringLiteral("Definiowanie baz danych"), QSize(428, 243));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
+    Timer1->start();
+    connect(m_ui->SpeedButton2, &QAbstractButton::clicked, this,
+            [this] { ObsluzZdarzenie([this] { SpeedButton2Click(); }); });
+    connect(m_ui->SpeedButton1, &QAbstractButton::clicked, this,
+            [this] { ObsluzZdarzenie([this] { SpeedButton1Click(); }); });
+}
+
+Tsiec_f::~Tsiec_f() = default;
+
+void Tsiec_f::FormCreate()
+{
+    FolderUstawien = FolderRoboczy();
+    const LokalizacjaBaz l = CzytajLokalizacje(FolderUstawien);
+    m_tryb = l.Tryb;
+    if (l.Tryb == 1)
+        m_ui->we1->setChecked(true);
+    else if (l.Tryb == 2)
+        m_ui->we2->setChecked(true);
+    m_ui->sciezka->setText(l.SciezkaSieciowa);
+    m_ui->sciezka_l->setText(l.SciezkaLokalna);
+}
+
+void Tsiec_f::Timer1Timer()
+{
+    const auto wlacz = [](QWidget *w, bool wlaczona) {
+        if (w->isEnabled() != wlaczona)
+            w->setEnabled(wlaczona);
+    };
+    if (m_ui->we1->isChecked()) {
+        wlacz(m_ui->sciezka, false);
+        wlacz(m_ui->sciezka_l, true);
+    }
+    if (m_ui->we2->isChecked()) {
+        wlacz(m_ui->sciezka, true);
+        wlacz(m_ui->sciezka_l, false);
+    }
+}
+
+void Tsiec_f::SpeedButton2Click()
+{
+    LokalizacjaBaz l;
+    l.Tryb = m_ui->we1->isChecked() ? 1 : m_ui->we2->isChecked() ? 2 : m_tryb;
+    l.SciezkaLokalna = m_ui->sciezka_l->text();
+    l.SciezkaSieciowa = m_ui->sciezka->text();
+    ZapiszPlikRekordu(Sciezka(FolderUstawien, PlikLokalizacji()), l);
+    platforma().Komunikat(this, QStringLiteral("Informacja"), ProsbaORestart, Przyciski::OK);
+    platforma().ZakonczProces();
+}
+
+void Tsiec_f::SpeedButton1Click()
+{
+    setEnabled(false);
+    hide();
+}

@@ -1,0 +1,273 @@
+#include "app/okna.h"
+#include "okno_testowe.h"
+#include "platform/platforma_qt.h"
+#include "ui_modul_hist.h"
+#include "ui_narzedzia_admini.h"
+#include "ui_razarad.h"
+#include "ui_wizyt.h"
+#include "ustawienia.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// The scripted platform, except that companion programs really start.
+class PlatformaZProgramami : public PlatformaSkryptowa
+{
+public:
+    void UruchomProgram(const QString &linia) override
+    {
+        PlatformaSkryptowa::UruchomProgram(linia);
+        m_qt.UruchomProgram(linia);
+    }
+
+private:
+    PlatformaQt m_qt;
+};
+
+// The main window with the secondary windows of a running program.
+struct ProgramTestowy : OknoTestowe
+{
+    ProgramTestowy()
+    {
+        uruchom();
+        okna().glowne = okno.get();
+        UtworzOknaPomocnicze(okna());
+    }
+    ~ProgramTestowy()
+    {
+        Okna &o = okna();
+        delete o.firma;
+        delete o.form3;
+        delete o.histo;
+        delete o.font;
+        delete o.narzedzia;
+        delete o.siec;
+        delete o.logowania;
+        o = Okna();
+    }
+};
+
+const QStringList LiniePomocy{
+    "Moduł tabeli odsetek umożliwia zapamiętywanie stawek procentowych odsetek z podziałem na ",
+    "okresy ich obowiązywania. Tabela odsetek jest podstawą do wyliczania odsetek od należności ",
+    "głównej.",
+    "Tabelę odsetek należy wypełnić zgodnie z przeznaczeniem poszczególnych kolumn, ",
+    "podając datę rozpoczynającą obowiązywanie stawki, datę końcową, przelicznik zwany ilością dni w ",
+    "roku oraz wartośc stawki procentowej. W trakcie wpisywania daty należy pamiętać o ",
+    "obowiązującym formacie RRRR-MM-DD. Data powinna zawierać 10 znaków i zaczynać się od ",
+    "wpisanego roku. ",
+    "Wypełniona tabela odsetek zostanie zapamiętana po opuszczeniu modułu. ",
+    "Wypełniona tabela odsetek umożliwia wyliczenia odsetek od podanej kwoty. Wyliczenia może ",
+    "odbywać się bez kapitalizacji lub z kapitalizacją. Decyduje o tym stan przełącznika w prawej górnej ",
+    "części formatki. Po wpisaniu kwoty należności głównej oraz zakresu dat należy uruchomić przycisk ",
+    "WYLICZ  RAZARAD. Nastąpi sprawdzenie poprawności wpisanych dat oraz ich występowanie w ",
+    "tabeli odsetek. O ile dane są poprawne, nastąpi wyliczenie kwoty odsetek.Tabelę odsetek można ",
+    "drukować po uruchomieniu przycisku DRUKUJ.Możne też dokonać operacji odwrotnej - po podaniu ",
+    "kwoty RAZEM i uruchomieniu przycisku WYLICZ KWOTĘ nastąpi wyliczenie kwoty zaległości oraz ",
+    "kwoty odsetek.Po przełączeniu rodzaju odsetek na umowne następuje wyliczenie kwot w oparciu o ",
+    "podaną stawkę procentową odsetek.",
+    "Kolejne wyliczenia można umieszczeć w pamięci, a następnie je wywoływać w postaci ",
+    "zestawienia.Przycisk SYMULACJA umożliwia wyliczenie, na ile dni wystarcza podana kwota do ",
+    "zapłacenia odsetek.Program umożliwia rejestracje do 10 tabel odsetkowych.Tabele wybiera się ",
+    "przez wskazanie odpowiedniej opcji. Dla każdej z dziesięciu tabel możliwe jest zdefiniowanie nazw ",
+    "przyjaznych. Tabel można zapamiętywać lub drukować ( przyciski realizujące te funkcje znajdują się ",
+    "u dołu tabeli). Dla każdej tabeli można zdefiniować indywidualny kolor.",
+};
+
+void Kliknij(QWidget *etykieta)
+{
+    QTest::mouseClick(etykieta, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestDodatkow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pomocPodreczna();
+    void programTowarzyszacy();
+    void brakujacyProgram();
+    void menuOknaIOpis();
+    void wizytowka();
+    void drugieStanowisko();
+};
+
+void TestDodatkow::pomocPodreczna()
+{
+    OknoTestowe t;
+    t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    const QList<QWidget *> wylaczane{u.sb14,          u.sb13,          u.sb12,  u.sb,
+                                     u.sb1,           u.sb7,           u.sb20,  u.sb10,
+                                     u.sb9,           u.sb11,          u.sb8,   u.SpeedButton11,
+                                     u.SpeedButton12, u.SpeedButton14, u.Panel5};
+    QCOMPARE(wylaczane.size(), 15);
+    QCOMPARE(u.Memo1->toPlainText().split(QLatin1Char('\n')), LiniePomocy);
+    QVERIFY(u.Memo1->isReadOnly());
+    QVERIFY(!u.Memo1->isEnabled());
+
+    // Twice in a row: the panel stays in place, and one "Koniec pomocy" restores everything.
+    for (int i = 0; i < 2; ++i) {
+        u.Pomocpodrczna1->trigger();
+        QVERIFY(u.Panel10->isVisibleTo(u.centralwidget));
+        QCOMPARE(u.Panel10->geometry(), QRect(8, 76, 789, 562));
+        for (QWidget *w : wylaczane)
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(u.Pomocpodrczna1->isEnabled());
+        QVERIFY(u.MainMenu1->isEnabled());
+    }
+    u.SpeedButton1->click();
+    QVERIFY(!u.Panel10->isVisibleTo(u.centralwidget));
+    for (QWidget *w : wylaczane)
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+}
+
+void TestDodatkow::programTowarzyszacy()
+{
+    OknoTestowe t;
+    PlatformaZProgramami platforma;
+    UstawPlatforme(&platforma);
+    t.uruchom();
+
+    // A stand-in for the task list on PATH, writing each argument on its own line.
+    const QString bin = t.folder.plik("bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QString zapis = t.folder.plik("argumenty.txt");
+    ZapiszPlik(bin + "/quessa", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" +
+                                    zapis.toUtf8() + "'\nprintf '%s\\n' --- >> '" + zapis.toUtf8() + "'\n");
+    QVERIFY(QFile::setPermissions(bin + "/quessa", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + sciezka);
+
+    // Each click starts a further instance with one argument of two words.
+    t.ui().SpeedButton12->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CzytajPlik(zapis), QByteArray("Moje zadania\n---\n"), 5000);
+    t.ui().SpeedButton12->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CzytajPlik(zapis), QByteArray("Moje zadania\n---\nMoje zadania\n---\n"), 5000);
+    qputenv("PATH", sciezka);
+    QCOMPARE(platforma.uruchomione, QStringList(2, QStringLiteral("quessa \"Moje zadania\"")));
+    QVERIFY(platforma.komunikaty.isEmpty());
+    UstawPlatforme(&t.skrypt);
+}
+
+void TestDodatkow::brakujacyProgram()
+{
+    OknoTestowe t;
+    PlatformaZProgramami platforma;
+    UstawPlatforme(&platforma);
+    t.uruchom();
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", t.folder.plik("pusty").toUtf8());
+    t.ui().SpeedButton11->click();
+    t.ui().sb14->click();
+    t.ui().Ochronadanych1->trigger();
+    qputenv("PATH", sciezka);
+    QCOMPARE(platforma.uruchomione, (QStringList{QString::fromUtf8(Ustawienia::LiniaNotatki),
+                                                 QString::fromUtf8(Ustawienia::LiniaKalkulator),
+                                                 QString::fromUtf8(Ustawienia::LiniaBrevin)}));
+    QVERIFY(platforma.komunikaty.isEmpty());
+    UstawPlatforme(&t.skrypt);
+}
+
+void TestDodatkow::menuOknaIOpis()
+{
+    ProgramTestowy p;
+    Ui::Todsetki_f &u = p.ui();
+    QVERIFY(p.skrypt.komunikaty.isEmpty());
+
+    const QList<QPair<QAction *, QWidget *>> pozycje{{u.Historia1, okna().histo},
+                                                     {u.Narzedziaadministratora1, okna().narzedzia},
+                                                     {u.Ustawienia1, okna().siec}};
+    for (const auto &[pozycja, okno] : pozycje) {
+        okno->setEnabled(false);
+        QVERIFY(!okno->isVisible());
+        pozycja->trigger();
+        QVERIFY2(okno->isVisible() && okno->isEnabled(), qPrintable(pozycja->objectName()));
+        QVERIFY(p.okno->isEnabled());
+    }
+    QCOMPARE(okna().narzedzia->FolderBazowy, p.folder.sciezka());
+    QCOMPARE(okna().histo->ui()->Label8->toolTip(), p.folder.sciezka());
+
+    // The manual of the working folder, opened whether it exists or not.
+    u.Opis1->trigger();
+    QCOMPARE(p.skrypt.otwarte, QStringList{p.folder.sciezka() + "/razarad.pdf"});
+    u.Osieci1->trigger();
+    QCOMPARE(okna().logowania->windowTitle(), QStringLiteral("Informacje o wersji sieciowej."));
+    QVERIFY(p.skrypt.komunikaty.isEmpty());
+}
+
+void TestDodatkow::wizytowka()
+{
+    for (const char *etykieta : {"Label21", "Label22", "Label23"}) {
+        ProgramTestowy p;
+        Tform3 *karta = okna().form3;
+        QVERIFY(!karta->isVisible());
+        Kliknij(p.okno->findChild<QLabel *>(QLatin1String(etykieta)));
+        QVERIFY2(karta->isVisible() && karta->isEnabled(), etykieta);
+    }
+    ProgramTestowy p;
+    Tform3 *karta = okna().form3;
+    PokazWizytowke(karta);
+    Ui::Tform3 &u = *karta->ui();
+    QCOMPARE(karta->size(), QSize(349, 175));
+    const QStringList linie{u.Label1->text(), u.Label2->text(), u.Label3->text(),
+                            u.Label6->text(), u.Label4->text(), u.Label5->text()};
+    QCOMPARE(linie, (QStringList{Ustawienia::AutorNazwa, Ustawienia::AutorUlica, Ustawienia::AutorMiasto,
+                                 Ustawienia::AutorTelefon, Ustawienia::AutorWww, Ustawienia::AutorEmail}));
+    QVERIFY(!u.Image1->pixmap().isNull());
+
+    p.skrypt.teraz = QDateTime(QDate(2024, 3, 5), QTime(23, 59, 58));
+    QTRY_COMPARE_WITH_TIMEOUT(u.Label7->text(), QStringLiteral("23:59:58"), 1000);
+    u.SpeedButton1->click();
+    u.SpeedButton2->click();
+    QCOMPARE(p.skrypt.otwarte, (QStringList{QStringLiteral("http://") + Ustawienia::AutorWww,
+                                            QStringLiteral("mailto:") + Ustawienia::AutorEmail}));
+    u.SpeedButton3->click();
+    QVERIFY(!karta->isVisible());
+}
+
+void TestDodatkow::drugieStanowisko()
+{
+    PlatformaSkryptowa skrypt;
+    UstawPlatforme(&skrypt);
+    // The first workstation keeps the data in its own working folder.
+    FolderTestowy pierwsze;
+    const QString wspolny = pierwsze.sciezka();
+    {
+        Todsetki_f okno;
+        okno.od.ustawKomorke(0, 0, QStringLiteral("2020-01-01"));
+        okno.ui()->sb->click();
+    }
+    // The second one's settings point at the first folder.
+    FolderTestowy drugie;
+    ZapiszPlik(drugie.plik("Admini/siec.dat"), QByteArray(1, '\2') +
+                                                   OczekiwanePole(200, drugie.sciezka().toUtf8()) +
+                                                   OczekiwanePole(200, wspolny.toUtf8()));
+    {
+        Todsetki_f okno;
+        QCOMPARE(okno.KatalogBazy, wspolny);
+        QCOMPARE(okno.ui()->Label28->text(), QStringLiteral("Podłączono bazy sieciowe"));
+        QCOMPARE(okno.od.komorka(0, 0), QStringLiteral("2020-01-01"));
+        okno.od.ustawKomorke(0, 1, QStringLiteral("2021-01-01"));
+        okno.ui()->sb->click();
+        Thisto_f historia;
+        historia.FormCreate();
+        QCOMPARE(historia.ui()->Label8->toolTip(), wspolny);
+    }
+    // No question and no error: only the two confirmations of the saves.
+    QVERIFY2(skrypt.bledy.isEmpty(), qPrintable(skrypt.bledy.join('\n')));
+    QCOMPARE(skrypt.komunikaty.size(), 2);
+    QCOMPARE(skrypt.komunikaty.at(1).tekst, QStringLiteral("Aktualna tabela odsetkowa została zapisana."));
+    QCOMPARE(CzytajPlik(wspolny + "/RAZARAD/razarad1.dat").mid(12, 12), OczekiwanePole(11, "2021-01-01"));
+    QVERIFY(!QFile::exists(drugie.plik("RAZARAD/razarad1.dat")));
+    UstawPlatforme(nullptr);
+}
+
+QTEST_MAIN(TestDodatkow)
+#include "tst_dodatki.moc"
