@@ -1,21 +1,13 @@
 #include "app/okna.h"
 
+#include "app/razarad.h"
 #include "platform/bledy.h"
+#include "platform/pliki.h"
 
-OknoPomocnicze::OknoPomocnicze(const QString &tytul, QSize rozmiar)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
-{
-    setWindowTitle(tytul);
-    setFixedSize(rozmiar);
-}
-
-Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
 Tform3::Tform3() : OknoPomocnicze(QString(), QSize(400, 300)) {}
 Thisto_f::Thisto_f() : OknoPomocnicze(QStringLiteral("Historia"), QSize(347, 231)) {}
-Tfont_f::Tfont_f() : OknoPomocnicze(QString(), QSize(100, 100)) {}
 Tnarzedzia_f::Tnarzedzia_f() : OknoPomocnicze(QStringLiteral("Narzędzia administratora"), QSize(385, 383)) {}
 Tsiec_f::Tsiec_f() : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243)) {}
-Tlogowania_f::Tlogowania_f() : OknoPomocnicze(QStringLiteral("Notatnik"), QSize(600, 450)) {}
 
 Okna &okna()
 {
@@ -23,24 +15,24 @@ Okna &okna()
     return o;
 }
 
-template<class T>
-static T *Utworz()
+template <class T> static void Utworz(Okna &o, T *&okno)
 {
-    T *okno = new T;
-    ObsluzZdarzenie([okno] { okno->FormCreate(); });
-    return okno;
+    okno = new T;
+    PodlaczOkna(o);
+    T *utworzone = okno;
+    ObsluzZdarzenie([utworzone] { utworzone->FormCreate(); });
 }
 
 void UtworzOknaPomocnicze(Okna &o)
 {
     // The order is the program's: each window's creation handler runs as it is created.
-    o.firma = Utworz<Tfirma_f>();
-    o.form3 = Utworz<Tform3>();
-    o.histo = Utworz<Thisto_f>();
-    o.font = Utworz<Tfont_f>();
-    o.narzedzia = Utworz<Tnarzedzia_f>();
-    o.siec = Utworz<Tsiec_f>();
-    o.logowania = Utworz<Tlogowania_f>();
+    Utworz(o, o.firma);
+    Utworz(o, o.form3);
+    Utworz(o, o.histo);
+    Utworz(o, o.font);
+    Utworz(o, o.narzedzia);
+    Utworz(o, o.siec);
+    Utworz(o, o.logowania);
 }
 
 void OtworzOkno(OknoPomocnicze *okno)
@@ -51,4 +43,24 @@ void OtworzOkno(OknoPomocnicze *okno)
     okno->FormCreate();
     okno->show();
     okno->raise();
+}
+
+void PodlaczOkna(Okna &o)
+{
+    Todsetki_f *glowne = o.glowne;
+    if (o.firma) {
+        o.firma->TrybWydruku = [glowne] { return glowne ? glowne->TrybWydruku : quint8(0); };
+        o.firma->Wydruk = [glowne](quint8 tryb) {
+            if (!glowne)
+                return;
+            if (tryb == 1)
+                glowne->Drukuj();
+            else
+                glowne->DrukujZestawienie();
+        };
+    }
+    if (o.logowania) {
+        // The local answer: the base folder the start-up chose.
+        o.logowania->UstalKatalogBazy = [glowne] { return glowne ? glowne->KatalogBazy : FolderRoboczy(); };
+    }
 }

@@ -2,26 +2,12 @@
 // running its creation handler again and showing it beside the main window.
 #pragma once
 
-#include <QWidget>
+#include "notepad/logowania.h"
+#include "platform/okno_pomocnicze.h"
+#include "print/czcionki.h"
+#include "print/firma.h"
 
 class Todsetki_f;
-
-class OknoPomocnicze : public QWidget
-{
-    Q_OBJECT
-
-public:
-    OknoPomocnicze(const QString &tytul, QSize rozmiar);
-    // The creation handler: re-read what the window shows.
-    virtual void FormCreate() {}
-};
-
-class Tfirma_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tfirma_f();
-};
 
 class Tform3 : public OknoPomocnicze
 {
@@ -37,13 +23,6 @@ public:
     Thisto_f();
 };
 
-class Tfont_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tfont_f();
-};
-
 class Tnarzedzia_f : public OknoPomocnicze
 {
     Q_OBJECT
@@ -56,13 +35,6 @@ class Tsiec_f : public OknoPomocnicze
     Q_OBJECT
 public:
     Tsiec_f();
-};
-
-class Tlogowania_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tlogowania_f();
 };
 
 // The windows of the running program; null where a window was not created (tests).
@@ -82,6 +54,9 @@ Okna &okna();
 
 // Creates the seven secondary windows in order, running each creation handler once.
 void UtworzOknaPomocnicze(Okna &o);
+
+// Ties the issuer window and the notepad to the main window (its print mode, printouts and base folder).
+void PodlaczOkna(Okna &o);
 
 // Enable, run the creation handler again, show modeless.
 void OtworzOkno(OknoPomocnicze *okno);

@@ -88,6 +88,10 @@ void Todsetki_f::Polacz()
     klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
     klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
     klik(m_ui->sb8, &Todsetki_f::sb8Click);
+    klik(m_ui->sb18, &Todsetki_f::sb18Click);
+    klik(m_ui->sb1, &Todsetki_f::sb1Click);
+    klik(m_ui->SpeedButton14, &Todsetki_f::SpeedButton14Click);
+    connect(m_ui->Osieci1, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::Osieci1Click); });
 
     // Auto-exclusion would also count kp1 and kp2, which sit in a group box on the same panel.
     auto *tabele = new QButtonGroup(this);

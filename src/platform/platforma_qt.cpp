@@ -1,5 +1,6 @@
 #include "platform/platforma_qt.h"
 
+#include "platform/bledy.h"
 #include "platform/pliki.h"
 
 #include <QApplication>
@@ -135,8 +136,18 @@ std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDial
 
 std::unique_ptr<ZadanieWydruku> PlatformaQt::DialogWydruku(QWidget *rodzic)
 {
+    return OtworzDialogWydruku(rodzic);
+}
+
+std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic)
+{
+    // Without a printer queue Qt offers only "print to PDF", which is what such a user wants.
     auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(drukarka.get(), rodzic);
+    // The printouts always print all their pages; a page range would be silently ignored.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
@@ -258,15 +269,22 @@ void PlatformaQt::ZakonczProces()
     ::_exit(0);
 }
 
-ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka) : m_drukarka(std::move(drukarka))
-{
-    m_malarz.begin(m_drukarka.get());
-}
+ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka) : m_drukarka(std::move(drukarka)) {}
 
 ZadanieWydrukuQt::~ZadanieWydrukuQt()
 {
-    if (m_malarz.isActive())
+    if (m_malarz.isActive()) {
+        // A job that did not reach its end (an error on the way) sends nothing to the printer.
+        m_drukarka->abort();
         m_malarz.end();
+    }
+}
+
+QString ZadanieWydrukuQt::Miejsce() const
+{
+    if (m_drukarka->outputFormat() == QPrinter::PdfFormat)
+        return m_drukarka->outputFileName();
+    return m_drukarka->printerName();
 }
 
 int ZadanieWydrukuQt::DpiX() const
@@ -279,9 +297,25 @@ int ZadanieWydrukuQt::DpiY() const
     return m_drukarka->logicalDpiY();
 }
 
+void ZadanieWydrukuQt::Rozpocznij()
+{
+    const bool pdf = m_drukarka->outputFormat() == QPrinter::PdfFormat;
+    if (pdf && m_drukarka->outputFileName().isEmpty())
+        throw BladProgramu(QStringLiteral("Nie wybrano drukarki ani pliku PDF."));
+    if (!m_malarz.begin(m_drukarka.get())) {
+        if (pdf)
+            throw BladProgramu(QStringLiteral("Nie można zapisać pliku PDF.\n") + Miejsce());
+        throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
+    }
+    m_pioro.reset();
+}
+
 void ZadanieWydrukuQt::UstawPioro()
 {
     const CzcionkaPlotna &c = czcionka();
+    if (m_pioro && *m_pioro == c)
+        return;
+    m_pioro = c;
     QFont font(c.nazwa);
     int wysokosc = c.wysokosc;
     if (wysokosc > 0) {
@@ -319,11 +353,15 @@ void ZadanieWydrukuQt::Prostokat(int x1, int y1, int x2, int y2)
 
 void ZadanieWydrukuQt::NowaStrona()
 {
-    m_drukarka->newPage();
+    if (!m_drukarka->newPage())
+        throw BladProgramu(QStringLiteral("Drukarka nie przyjęła kolejnej strony.\n") + Miejsce());
 }
 
 void ZadanieWydrukuQt::Zakoncz()
 {
-    if (m_malarz.isActive())
-        m_malarz.end();
+    if (!m_malarz.isActive())
+        return;
+    const bool udane = m_malarz.end();
+    if (!udane || m_drukarka->printerState() == QPrinter::Error)
+        throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
 }

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -33,6 +34,10 @@ public:
 // Splits a command line as Windows does: blanks separate words, double quotes group them.
 QStringList PodzielLiniePolecen(const QString &linia);
 
+// The print dialog on a high-resolution QPrinter: the system's printers and printing to a PDF file.
+// A job ready to start on OK, nullptr when cancelled.
+std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic);
+
 // A print job painted on a QPrinter (a real printer, or a PDF file at a fixed resolution).
 class ZadanieWydrukuQt : public ZadanieWydruku
 {
@@ -42,6 +47,7 @@ public:
 
     int DpiX() const override;
     int DpiY() const override;
+    void Rozpocznij() override;
     void Tekst(int x, int y, const QString &tekst) override;
     void Prostokat(int x1, int y1, int x2, int y2) override;
     void NowaStrona() override;
@@ -49,6 +55,8 @@ public:
 
 private:
     void UstawPioro();
+    QString Miejsce() const;
+    std::optional<CzcionkaPlotna> m_pioro; // the font last given to the painter
     std::unique_ptr<QPrinter> m_drukarka;
     QPainter m_malarz;
 };
