@@ -14,6 +14,7 @@
 #include "ui_logowania.h"
 #include "ui_razarad.h"
 
+#include <QPrinter>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,13 @@ public:
     {
         if (prawdziwyDialog)
             return OtworzDialogWydruku(rodzic);
+        if (!plikPdf.isEmpty()) {
+            // What the dialog hands over when the user chooses a PDF file.
+            auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            drukarka->setOutputFormat(QPrinter::PdfFormat);
+            drukarka->setOutputFileName(plikPdf);
+            return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
+        }
         if (wydrukiDoAnulowania > 0) {
             --wydrukiDoAnulowania;
             return nullptr;
@@ -43,7 +51,8 @@ public:
         return std::make_unique<ZadanieZachowane>(zadania);
     }
 
-    bool prawdziwyDialog = false;
+    bool prawdziwyDialog = false; // Qt's own print dialog
+    QString plikPdf;              // else, when set: a PDF job on this file without a dialog
     QList<QList<ZadanieWydrukuNagrywane::Operacja>> zadania; // every job that was started by a dialog
 };
 
