@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -278,10 +281,14 @@ ZadanieWydrukuQt::~ZadanieWydrukuQt()
         m_drukarka->abort();
         m_malarz.end();
     }
+    if (!m_plikTymczasowy.isEmpty())
+        QFile::remove(m_plikTymczasowy);
 }
 
 QString ZadanieWydrukuQt::Miejsce() const
 {
+    if (!m_plikDocelowy.isEmpty())
+        return m_plikDocelowy;
     if (m_drukarka->outputFormat() == QPrinter::PdfFormat)
         return m_drukarka->outputFileName();
     return m_drukarka->printerName();
@@ -302,6 +309,13 @@ void ZadanieWydrukuQt::Rozpocznij()
     const bool pdf = m_drukarka->outputFormat() == QPrinter::PdfFormat;
     if (pdf && m_drukarka->outputFileName().isEmpty())
         throw BladProgramu(QStringLiteral("Nie wybrano drukarki ani pliku PDF."));
+    if (pdf) {
+        // The PDF is written beside its place and renamed over it only when whole: Qt's PDF writer
+        // does not report a full disk, and an older file of that name stays intact.
+        m_plikDocelowy = m_drukarka->outputFileName();
+        m_plikTymczasowy = m_plikDocelowy + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+        m_drukarka->setOutputFileName(m_plikTymczasowy);
+    }
     if (!m_malarz.begin(m_drukarka.get())) {
         if (pdf)
             throw BladProgramu(QStringLiteral("Nie można zapisać pliku PDF.\n") + Miejsce());
@@ -357,6 +371,20 @@ void ZadanieWydrukuQt::NowaStrona()
         throw BladProgramu(QStringLiteral("Drukarka nie przyjęła kolejnej strony.\n") + Miejsce());
 }
 
+namespace {
+
+// A PDF written to its end closes with its end-of-file marker.
+bool PdfCaly(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly) || plik.size() < 16)
+        return false;
+    plik.seek(plik.size() - 16);
+    return plik.read(16).contains("%%EOF");
+}
+
+} // namespace
+
 void ZadanieWydrukuQt::Zakoncz()
 {
     if (!m_malarz.isActive())
@@ -364,4 +392,12 @@ void ZadanieWydrukuQt::Zakoncz()
     const bool udane = m_malarz.end();
     if (!udane || m_drukarka->printerState() == QPrinter::Error)
         throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
+    if (m_plikTymczasowy.isEmpty())
+        return;
+    if (!PdfCaly(m_plikTymczasowy))
+        throw BladWeWy::zErrno(ENOSPC, m_plikDocelowy);
+    if (::rename(QFile::encodeName(m_plikTymczasowy).constData(),
+                 QFile::encodeName(m_plikDocelowy).constData()) != 0)
+        throw BladWeWy::zErrno(errno, m_plikDocelowy);
+    m_plikTymczasowy.clear();
 }

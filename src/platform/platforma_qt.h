@@ -57,6 +57,8 @@ private:
     void UstawPioro();
     QString Miejsce() const;
     std::optional<CzcionkaPlotna> m_pioro; // the font last given to the painter
+    QString m_plikDocelowy;                // the PDF file chosen in the dialog
+    QString m_plikTymczasowy;              // where it is written until it is whole
     std::unique_ptr<QPrinter> m_drukarka;
     QPainter m_malarz;
 };

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // Plays the user at the print dialog once it is open.
@@ -78,6 +81,7 @@ private slots:
     void tabela();
     void notatnik();
     void nieudanyZapisPdf();
+    void pelnyDysk();
 };
 
 void TestWydrukowPdf::initTestCase()
@@ -178,6 +182,35 @@ void TestWydrukowPdf::nieudanyZapisPdf()
     QCOMPARE(t.skrypt.bledy,
              QStringList{QStringLiteral("Nie można zapisać pliku PDF.\n") + t.skrypt.plikPdf});
     QVERIFY(!QFile::exists(t.skrypt.plikPdf));
+}
+
+void TestWydrukowPdf::pelnyDysk()
+{
+    OknaWydrukow t;
+    t.skrypt.plikPdf = t.folder.plik(QStringLiteral("tabela.pdf"));
+    ZapiszPlik(t.skrypt.plikPdf, "poprzedni wydruk");
+    t.Tabela(31);
+    // A file-size limit makes the disk full for this process.
+    rlimit przed{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = przed;
+    limit.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    t.ui().sb1->click();
+    setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+
+    QCOMPARE(t.skrypt.bledy, QStringList{QStringLiteral("Disk full\n") + t.skrypt.plikPdf});
+    QCOMPARE(CzytajPlik(t.skrypt.plikPdf), QByteArray("poprzedni wydruk"));
+    const QStringList pliki = QDir(t.folder.sciezka()).entryList(QDir::Files);
+    QVERIFY2(pliki.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(pliki.join(QLatin1Char(' '))));
+
+    // Without the limit the same printout replaces the old file.
+    t.ui().sb1->click();
+    QCOMPARE(t.skrypt.bledy.size(), 1);
+    QVERIFY(Tekst(t.skrypt.plikPdf).contains(QStringLiteral("Obowiązują od")));
+    QCOMPARE(QDir(t.folder.sciezka()).entryList(QDir::Files), pliki);
 }
 
 QTEST_MAIN(TestWydrukowPdf)
