@@ -1,10 +1,9 @@
 #include "app/okna.h"
 
+#include "app/razarad.h"
+#include "location/lokalizacja.h"
 #include "platform/bledy.h"
-
-Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
-Tfont_f::Tfont_f() : OknoPomocnicze(QString(), QSize(100, 100)) {}
-Tlogowania_f::Tlogowania_f() : OknoPomocnicze(QStringLiteral("Notatnik"), QSize(600, 450)) {}
+#include "platform/pliki.h"
 
 Okna &okna()
 {
@@ -12,24 +11,24 @@ Okna &okna()
     return o;
 }
 
-template<class T>
-static T *Utworz()
+template <class T> static void Utworz(Okna &o, T *&okno)
 {
-    T *okno = new T;
-    ObsluzZdarzenie([okno] { okno->FormCreate(); });
-    return okno;
+    okno = new T;
+    PodlaczOkna(o);
+    T *utworzone = okno;
+    ObsluzZdarzenie([utworzone] { utworzone->FormCreate(); });
 }
 
 void UtworzOknaPomocnicze(Okna &o)
 {
     // The order is the program's: each window's creation handler runs as it is created.
-    o.firma = Utworz<Tfirma_f>();
-    o.form3 = Utworz<Tform3>();
-    o.histo = Utworz<Thisto_f>();
-    o.font = Utworz<Tfont_f>();
-    o.narzedzia = Utworz<Tnarzedzia_f>();
-    o.siec = Utworz<Tsiec_f>();
-    o.logowania = Utworz<Tlogowania_f>();
+    Utworz(o, o.firma);
+    Utworz(o, o.form3);
+    Utworz(o, o.histo);
+    Utworz(o, o.font);
+    Utworz(o, o.narzedzia);
+    Utworz(o, o.siec);
+    Utworz(o, o.logowania);
 }
 
 void OtworzOkno(OknoPomocnicze *okno)
@@ -42,13 +41,30 @@ void OtworzOkno(OknoPomocnicze *okno)
     okno->raise();
 }
 
+void PodlaczOkna(Okna &o)
+{
+    Todsetki_f *glowne = o.glowne;
+    if (o.firma) {
+        o.firma->TrybWydruku = [glowne] { return glowne ? glowne->TrybWydruku : quint8(0); };
+        o.firma->Wydruk = [glowne](quint8 tryb) {
+            if (!glowne)
+                return;
+            if (tryb == 1)
+                glowne->Drukuj();
+            else
+                glowne->DrukujZestawienie();
+        };
+    }
+    if (Tlogowania_f *notatnik = o.logowania)
+        notatnik->UstalKatalogBazy = [notatnik] { return UstalKatalogBazy(FolderRoboczy(), notatnik); };
+}
+
 void OtworzNotatnik(const QString &plik, const QString &tytul)
 {
     Tlogowania_f *notatnik = okna().logowania;
     if (!notatnik)
         return;
-    // The notepad resolves the base folder itself and shows `plik` under it.
-    Q_UNUSED(plik);
-    notatnik->setWindowTitle(tytul);
+    notatnik->NazwaPliku = plik;
+    notatnik->Tytul = tytul;
     OtworzOkno(notatnik);
 }

@@ -6,30 +6,12 @@
 #include "companions/wizyt.h"
 #include "history/modul_hist.h"
 #include "location/siec.h"
+#include "notepad/logowania.h"
 #include "platform/okno_pomocnicze.h"
+#include "print/czcionki.h"
+#include "print/firma.h"
 
 class Todsetki_f;
-
-class Tfirma_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tfirma_f();
-};
-
-class Tfont_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tfont_f();
-};
-
-class Tlogowania_f : public OknoPomocnicze
-{
-    Q_OBJECT
-public:
-    Tlogowania_f();
-};
 
 // The windows of the running program; null where a window was not created (tests).
 struct Okna
@@ -48,6 +30,9 @@ Okna &okna();
 
 // Creates the seven secondary windows in order, running each creation handler once.
 void UtworzOknaPomocnicze(Okna &o);
+
+// Ties the issuer window and the notepad to the main window (its print mode, printouts and base folder).
+void PodlaczOkna(Okna &o);
 
 // Enable, run the creation handler again, show modeless.
 void OtworzOkno(OknoPomocnicze *okno);

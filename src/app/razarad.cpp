@@ -97,6 +97,9 @@ void Todsetki_f::Polacz()
     connect(m_ui->Rekompensata1, &QAction::triggered, this,
             [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });
     PolaczDodatki();
+    klik(m_ui->sb18, &Todsetki_f::sb18Click);
+    klik(m_ui->sb1, &Todsetki_f::sb1Click);
+    klik(m_ui->SpeedButton14, &Todsetki_f::SpeedButton14Click);
 
     // Auto-exclusion would also count kp1 and kp2, which sit in a group box on the same panel.
     auto *tabele = new QButtonGroup(this);

@@ -1,7 +1,7 @@
 // Todsetki_f, the main window. Its form (razarad.ui) holds every control; the handlers are split by
 // concern: start-up (razarad_start.cpp), state refresh (razarad_odswiezanie.cpp), rate tables
 // (razarad_tabele.cpp), calculations (razarad_wyliczenia.cpp), results memory and summaries
-// (razarad_pamiec.cpp) and closing (razarad_koniec.cpp). The logic behind them lives in the
+// (razarad_pamiec.cpp), printouts (razarad_wydruk.cpp) and closing (razarad_koniec.cpp). The logic behind them lives in the
 // window-free libraries calc, tables, memory, location and history.
 #pragma once
 
@@ -111,6 +111,12 @@ public:
     void sb14Click();
     void SpeedButton11Click();
     void SpeedButton12Click();
+    // Printouts and the print font.
+    void sb18Click();
+    void sb1Click();
+    void SpeedButton14Click();
+    void Drukuj();
+    void DrukujZestawienie();
 
     // Closing.
     void sb8Click();

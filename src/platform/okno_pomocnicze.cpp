@@ -13,10 +13,22 @@ void OknoPomocnicze::UstawRame(const QString &tytul, QSize rozmiar)
 {
     setWindowTitle(tytul);
     setFixedSize(rozmiar);
-    // Centred on the desktop.
-    if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
-        QRect miejsce(QPoint(), rozmiar);
-        miejsce.moveCenter(ekran->availableGeometry().center());
-        move(miejsce.topLeft());
+    Wysrodkuj();
+}
+
+void OknoPomocnicze::Wysrodkuj()
+{
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ekran) {
+        QRect ramka(QPoint(0, 0), size());
+        ramka.moveCenter(ekran->availableGeometry().center());
+        move(ramka.topLeft());
     }
+}
+
+void ZamknijOkno(QWidget *okno)
+{
+    okno->setEnabled(false);
+    okno->hide();
+    okno->close();
 }

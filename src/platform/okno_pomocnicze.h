@@ -14,6 +14,11 @@ public:
     virtual void FormCreate() {}
 
 protected:
-    // After the form is set up: the caption and the fixed client size of the window.
+    // After the form is set up: the caption and the fixed client size of the window, centred.
     void UstawRame(const QString &tytul, QSize rozmiar);
+    // Places the window in the middle of the screen.
+    void Wysrodkuj();
 };
+
+// Disable, hide and close: how a secondary window is left.
+void ZamknijOkno(QWidget *okno);

@@ -1,5 +1,6 @@
 #include "platform/platforma_qt.h"
 
+#include "platform/bledy.h"
 #include "platform/pliki.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -136,8 +140,18 @@ std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDial
 
 std::unique_ptr<ZadanieWydruku> PlatformaQt::DialogWydruku(QWidget *rodzic)
 {
+    return OtworzDialogWydruku(rodzic);
+}
+
+std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic)
+{
+    // Without a printer queue Qt offers only "print to PDF", which is what such a user wants.
     auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(drukarka.get(), rodzic);
+    // The printouts always print all their pages; a page range would be silently ignored.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
@@ -270,15 +284,26 @@ void PlatformaQt::ZakonczProces()
     ::_exit(0);
 }
 
-ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka) : m_drukarka(std::move(drukarka))
-{
-    m_malarz.begin(m_drukarka.get());
-}
+ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka) : m_drukarka(std::move(drukarka)) {}
 
 ZadanieWydrukuQt::~ZadanieWydrukuQt()
 {
-    if (m_malarz.isActive())
+    if (m_malarz.isActive()) {
+        // A job that did not reach its end (an error on the way) sends nothing to the printer.
+        m_drukarka->abort();
         m_malarz.end();
+    }
+    if (!m_plikTymczasowy.isEmpty())
+        QFile::remove(m_plikTymczasowy);
+}
+
+QString ZadanieWydrukuQt::Miejsce() const
+{
+    if (!m_plikDocelowy.isEmpty())
+        return m_plikDocelowy;
+    if (m_drukarka->outputFormat() == QPrinter::PdfFormat)
+        return m_drukarka->outputFileName();
+    return m_drukarka->printerName();
 }
 
 int ZadanieWydrukuQt::DpiX() const
@@ -291,9 +316,32 @@ int ZadanieWydrukuQt::DpiY() const
     return m_drukarka->logicalDpiY();
 }
 
+void ZadanieWydrukuQt::Rozpocznij()
+{
+    const bool pdf = m_drukarka->outputFormat() == QPrinter::PdfFormat;
+    if (pdf && m_drukarka->outputFileName().isEmpty())
+        throw BladProgramu(QStringLiteral("Nie wybrano drukarki ani pliku PDF."));
+    if (pdf) {
+        // The PDF is written beside its place and renamed over it only when whole: Qt's PDF writer
+        // does not report a full disk, and an older file of that name stays intact.
+        m_plikDocelowy = m_drukarka->outputFileName();
+        m_plikTymczasowy = m_plikDocelowy + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+        m_drukarka->setOutputFileName(m_plikTymczasowy);
+    }
+    if (!m_malarz.begin(m_drukarka.get())) {
+        if (pdf)
+            throw BladProgramu(QStringLiteral("Nie można zapisać pliku PDF.\n") + Miejsce());
+        throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
+    }
+    m_pioro.reset();
+}
+
 void ZadanieWydrukuQt::UstawPioro()
 {
     const CzcionkaPlotna &c = czcionka();
+    if (m_pioro && *m_pioro == c)
+        return;
+    m_pioro = c;
     QFont font(c.nazwa);
     int wysokosc = c.wysokosc;
     if (wysokosc > 0) {
@@ -331,11 +379,37 @@ void ZadanieWydrukuQt::Prostokat(int x1, int y1, int x2, int y2)
 
 void ZadanieWydrukuQt::NowaStrona()
 {
-    m_drukarka->newPage();
+    if (!m_drukarka->newPage())
+        throw BladProgramu(QStringLiteral("Drukarka nie przyjęła kolejnej strony.\n") + Miejsce());
 }
+
+namespace {
+
+// A PDF written to its end closes with its end-of-file marker.
+bool PdfCaly(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly) || plik.size() < 16)
+        return false;
+    plik.seek(plik.size() - 16);
+    return plik.read(16).contains("%%EOF");
+}
+
+} // namespace
 
 void ZadanieWydrukuQt::Zakoncz()
 {
-    if (m_malarz.isActive())
-        m_malarz.end();
+    if (!m_malarz.isActive())
+        return;
+    const bool udane = m_malarz.end();
+    if (!udane || m_drukarka->printerState() == QPrinter::Error)
+        throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
+    if (m_plikTymczasowy.isEmpty())
+        return;
+    if (!PdfCaly(m_plikTymczasowy))
+        throw BladWeWy::zErrno(ENOSPC, m_plikDocelowy);
+    if (::rename(QFile::encodeName(m_plikTymczasowy).constData(),
+                 QFile::encodeName(m_plikDocelowy).constData()) != 0)
+        throw BladWeWy::zErrno(errno, m_plikDocelowy);
+    m_plikTymczasowy.clear();
 }

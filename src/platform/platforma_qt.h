@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -37,6 +38,10 @@ public:
 // Splits a command line as Windows does: blanks separate words, double quotes group them.
 QStringList PodzielLiniePolecen(const QString &linia);
 
+// The print dialog on a high-resolution QPrinter: the system's printers and printing to a PDF file.
+// A job ready to start on OK, nullptr when cancelled.
+std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic);
+
 // A print job painted on a QPrinter (a real printer, or a PDF file at a fixed resolution).
 class ZadanieWydrukuQt : public ZadanieWydruku
 {
@@ -46,6 +51,7 @@ public:
 
     int DpiX() const override;
     int DpiY() const override;
+    void Rozpocznij() override;
     void Tekst(int x, int y, const QString &tekst) override;
     void Prostokat(int x1, int y1, int x2, int y2) override;
     void NowaStrona() override;
@@ -53,6 +59,10 @@ public:
 
 private:
     void UstawPioro();
+    QString Miejsce() const;
+    std::optional<CzcionkaPlotna> m_pioro; // the font last given to the painter
+    QString m_plikDocelowy;                // the PDF file chosen in the dialog
+    QString m_plikTymczasowy;              // where it is written until it is whole
     std::unique_ptr<QPrinter> m_drukarka;
     QPainter m_malarz;
 };

@@ -1,5 +1,10 @@
 #include "platform/zadanie_wydruku.h"
 
+void ZadanieWydrukuNagrywane::Rozpocznij()
+{
+    operacje.append({Rodzaj::Poczatek, 0, 0, 0, 0, QString(), czcionka()});
+}
+
 void ZadanieWydrukuNagrywane::Tekst(int x, int y, const QString &tekst)
 {
     operacje.append({Rodzaj::Tekst, x, y, 0, 0, tekst, czcionka()});

@@ -27,11 +27,15 @@ public:
     CzcionkaPlotna &czcionka() { return m_czcionka; }
     const CzcionkaPlotna &czcionka() const { return m_czcionka; }
 
+    // Starts the job (the canvas font may be set before); throws BladProgramu when the printer or
+    // the output file refuses it.
+    virtual void Rozpocznij() = 0;
     // Text in the current font with its top-left corner at (x, y).
     virtual void Tekst(int x, int y, const QString &tekst) = 0;
     // Thin black outline, white fill.
     virtual void Prostokat(int x1, int y1, int x2, int y2) = 0;
     virtual void NowaStrona() = 0;
+    // Ends the job: the printer receives the pages. Throws BladProgramu when it refuses them.
     virtual void Zakoncz() = 0;
 
 private:
@@ -42,7 +46,7 @@ private:
 class ZadanieWydrukuNagrywane : public ZadanieWydruku
 {
 public:
-    enum class Rodzaj { Tekst, Prostokat, NowaStrona, Koniec };
+    enum class Rodzaj { Poczatek, Tekst, Prostokat, NowaStrona, Koniec };
     struct Operacja
     {
         Rodzaj rodzaj;
@@ -54,6 +58,7 @@ public:
     explicit ZadanieWydrukuNagrywane(int dpiX = 600, int dpiY = 600) : m_dpiX(dpiX), m_dpiY(dpiY) {}
     int DpiX() const override { return m_dpiX; }
     int DpiY() const override { return m_dpiY; }
+    void Rozpocznij() override;
     void Tekst(int x, int y, const QString &tekst) override;
     void Prostokat(int x1, int y1, int x2, int y2) override;
     void NowaStrona() override;

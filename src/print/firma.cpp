@@ -1,0 +1,86 @@
+#include "print/firma.h"
+
+#include "platform/bledy.h"
+#include "platform/pliki.h"
+#include "ui_firma.h"
+
+Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)), m_ui(std::make_unique<Ui::Tfirma_f>())
+{
+    m_ui->setupUi(this);
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    Wysrodkuj();
+    connect(m_ui->SpeedButton2, &QPushButton::clicked, this,
+            [this] { ObsluzZdarzenie([this] { SpeedButton2Click(); }); });
+    connect(m_ui->SpeedButton1, &QPushButton::clicked, this,
+            [this] { ObsluzZdarzenie([this] { SpeedButton1Click(); }); });
+}
+
+Tfirma_f::~Tfirma_f() = default;
+
+QString Tfirma_f::PlikFirmy() const
+{
+    return Sciezka(FolderRoboczy(), PlikWystawcy());
+}
+
+void Tfirma_f::FormCreate()
+{
+    const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
+    if (tryb == 1)
+        setWindowTitle(QStringLiteral("Wydruk wyliczonych odsetek"));
+    else if (tryb == 2)
+        setWindowTitle(QStringLiteral("Wydruk zestawienia"));
+    m_ui->dr1->setChecked(true);
+    m_ui->dr2->setChecked(true);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->clear();
+
+    const QString plik = PlikFirmy();
+    if (!IstniejePlik(plik))
+        ZapiszPlikRekordu(plik, DaneWystawcy());
+    m_wystawca = CzytajPlikRekordu<DaneWystawcy>(plik);
+    QLineEdit *const linie[] = {m_ui->firma1, m_ui->firma2, m_ui->firma3,
+                                m_ui->firma4, m_ui->firma5, m_ui->firma6};
+    for (int i = 0; i < 6; ++i)
+        linie[i]->setText(m_wystawca.linie[i]);
+}
+
+void Tfirma_f::ZapiszWystawce()
+{
+    DaneWystawcy d;
+    const QLineEdit *const linie[] = {m_ui->firma1, m_ui->firma2, m_ui->firma3,
+                                      m_ui->firma4, m_ui->firma5, m_ui->firma6};
+    for (int i = 0; i < 6; ++i)
+        d.linie[i] = linie[i]->text().left(DaneWystawcy::DlugoscLinii);
+    // A failed write throws here: the window stays open and nothing is printed.
+    ZapiszPlikRekordu(PlikFirmy(), d);
+    m_wystawca = d;
+}
+
+void Tfirma_f::SpeedButton2Click()
+{
+    ZapiszWystawce();
+    ZamknijOkno(this);
+    const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
+    if ((tryb == 1 || tryb == 2) && Wydruk)
+        Wydruk(tryb);
+}
+
+void Tfirma_f::SpeedButton1Click()
+{
+    ZapiszWystawce();
+    ZamknijOkno(this);
+}
+
+NaglowekDokumentu Tfirma_f::Naglowek() const
+{
+    NaglowekDokumentu n;
+    n.dr1 = m_ui->dr1->isChecked();
+    n.dr2 = m_ui->dr2->isChecked();
+    n.wystawca = m_wystawca.linie;
+    n.odbiorca = {m_ui->odbiorca1->text(),   m_ui->odbiorca2->text(),     m_ui->odbiorca3->text(),
+                  m_ui->nipodbiorcy->text(), m_ui->bankodbiorcy1->text(), m_ui->bankodbiorcy2->text()};
+    return n;
+}

@@ -1,0 +1,45 @@
+// Tfirma_f: the issuer and recipient data of the calculation and summary printouts. The issuer's
+// six lines are kept in RAZARAD/firma.dat under the working folder; the recipient's are typed
+// afresh for each printout. The window hands over to the main window's printout.
+#pragma once
+
+#include "platform/okno_pomocnicze.h"
+#include "print/czcionka.h"
+#include "print/wydruki.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Tfirma_f;
+}
+
+class Tfirma_f : public OknoPomocnicze
+{
+    Q_OBJECT
+
+public:
+    Tfirma_f();
+    ~Tfirma_f() override;
+
+    Ui::Tfirma_f *ui() const { return m_ui.get(); }
+
+    void FormCreate() override;
+    void SpeedButton2Click(); // "Rozpocznij wydruk"
+    void SpeedButton1Click(); // "Zaniechaj drukowania"
+
+    // The check boxes, the issuer lines as stored and the recipient lines.
+    NaglowekDokumentu Naglowek() const;
+
+    // Set by the main window: which printout the window leads to (1 the calculation, 2 the summary),
+    // and the printout itself.
+    std::function<quint8()> TrybWydruku;
+    std::function<void(quint8)> Wydruk;
+
+private:
+    QString PlikFirmy() const;
+    void ZapiszWystawce();
+
+    std::unique_ptr<Ui::Tfirma_f> m_ui;
+    DaneWystawcy m_wystawca;
+};

@@ -1,0 +1,155 @@
+#include "print/wydruki.h"
+
+namespace {
+
+// The head of both printouts; returns the top of what follows the blocks.
+int Glowa(RamaWydruku &r, const QString &tytul, const NaglowekDokumentu &n)
+{
+    Strona &s = r.strona();
+    r.Tytul(10, 5, tytul);
+    const auto blok = [&](int x, const QString &naglowek, const std::array<QString, 6> &linie) {
+        r.Naglowek(x, 15, naglowek);
+        s.RysujRamke(x, 20, 80, 35);
+        for (int i = 0; i < 6; ++i)
+            s.PiszTekst(x + 1, 21 + 5 * i, linie[i]);
+    };
+    if (n.dr1)
+        blok(10, QStringLiteral("Wystawca dokumentu:"), n.wystawca);
+    if (n.dr2)
+        blok(100, QStringLiteral("Odbiorca dokumentu:"), n.odbiorca);
+    return n.dr1 || n.dr2 ? 65 : 15;
+}
+
+struct Kolumna
+{
+    int x;
+    int szerokosc;
+};
+
+void Ramki(Strona &s, const QVector<Kolumna> &kolumny, int y, int wysokosc)
+{
+    for (const Kolumna &k : kolumny)
+        s.RysujRamke(k.x, y, k.szerokosc, wysokosc);
+}
+
+} // namespace
+
+void DrukujWyliczenie(RamaWydruku &r, const NaglowekDokumentu &n, const QVector<PozycjaWyliczenia> &rozbicie,
+                      const QString &kwotaOdsetek, qint32 dniZwloki, const QString &stopka)
+{
+    Strona &s = r.strona();
+    const int t = Glowa(r, QStringLiteral("Wyliczenie odsetek"), n);
+    const QVector<Kolumna> kolumny{{10, 25}, {35, 25}, {60, 25}, {85, 25}, {110, 25}, {135, 25}, {160, 20}};
+    const QString naglowki[] = {QStringLiteral("Kwota"),   QStringLiteral("Od daty"),
+                                QStringLiteral("Do daty"), QStringLiteral("Stawka"),
+                                QStringLiteral("Dni"),     QStringLiteral("Razarad"),
+                                QStringLiteral("Uwagi")};
+    Ramki(s, kolumny, t, 10);
+    for (int k = 0; k < 7; ++k)
+        s.PiszTekst(kolumny[k].x + 1, t + 3, naglowki[k]);
+
+    int y = t + 10;
+    int c = 0;
+    for (const PozycjaWyliczenia &p : rozbicie) {
+        if (p.Pusta())
+            continue;
+        if (++c > 25) {
+            // The entry that opens a page counts as 0, so later pages carry 26.
+            c = 0;
+            s.zadanie().NowaStrona();
+            y = 10;
+        }
+        Ramki(s, kolumny, y, 6);
+        const QString teksty[] = {p.Kwota, p.DataOd,       p.DataDo, p.Stawka + QStringLiteral(" %"),
+                                  p.Dni,   p.RazaradOkresu};
+        for (int k = 0; k < 6; ++k)
+            s.PiszTekst(kolumny[k].x + 1, y + 1, teksty[k]);
+        y += 6;
+    }
+
+    y += 10;
+    r.CzcionkaTresci();
+    s.PiszTekst(10, y, QStringLiteral("Łączna kwota wyliczonych odsetek wynosi ") + kwotaOdsetek);
+    y += 5;
+    s.PiszTekst(10, y, QStringLiteral("Łącznie dni zwłoki ") + QString::number(dniZwloki));
+    y += 10;
+    r.Stempel(10, y, QStringLiteral("Wydruku rozliczenia dokonano "), stopka);
+    r.Zakoncz();
+}
+
+void DrukujZestawienieWynikow(RamaWydruku &r, const NaglowekDokumentu &n,
+                              const QVector<WierszZestawienia> &wiersze, const QString &nal,
+                              const QString &ods)
+{
+    Strona &s = r.strona();
+    const int b = Glowa(r, QStringLiteral("Zestawienie wyliczonych odsetek."), n);
+    // The table is in a fixed face with no style at all; only the colour of the print font applies.
+    s.UstawCzcionke(QStringLiteral("Courier New"), 8);
+    s.UstawPogrubienie(0);
+
+    const int t = b + 10;
+    const QVector<Kolumna> kolumny{{10, 10}, {20, 20}, {40, 20}, {60, 20}, {80, 20}, {100, 20}, {120, 50}};
+    const QString naglowki[] = {QStringLiteral("Lp"),      QStringLiteral("Kwota"),
+                                QStringLiteral("Od dnia"), QStringLiteral("Do dnia"),
+                                QStringLiteral("Razarad"), QStringLiteral("Liczba dni"),
+                                QStringLiteral("Uwagi")};
+    Ramki(s, kolumny, t, 10);
+    for (int k = 0; k < 7; ++k)
+        s.PiszTekst(kolumny[k].x + 1, t + 3, naglowki[k]);
+
+    int y = t + 10;
+    int c = 10;
+    for (const WierszZestawienia &w : wiersze) {
+        if (w[0].isEmpty())
+            continue;
+        if (++c > 35) {
+            c = 0;
+            s.zadanie().NowaStrona();
+            y = 10;
+        }
+        Ramki(s, kolumny, y, 6);
+        for (int k = 0; k < 7; ++k)
+            s.PiszTekst(kolumny[k].x + 1, y + 1, w[k]);
+        y += 6;
+    }
+
+    s.RysujRamke(20, y, 20, 6);
+    s.RysujRamke(80, y, 20, 6);
+    s.PiszTekst(21, y + 1, nal);
+    s.PiszTekst(81, y + 1, ods);
+    y += 10;
+    s.UstawStyl(r.czcionka().Styl);
+    r.Stempel(10, y, QStringLiteral("Wydruku tabeli dokonano "));
+    r.Zakoncz();
+}
+
+void DrukujTabeleOdsetek(RamaWydruku &r, const QString &tytul, const QVector<WierszTabeliWydruku> &wiersze)
+{
+    Strona &s = r.strona();
+    r.Tytul(10, 5, tytul);
+    const QVector<Kolumna> kolumny{{10, 40}, {50, 40}, {90, 30}, {120, 30}};
+    Ramki(s, kolumny, 15, 10);
+    s.PiszTekst(11, 18, QStringLiteral("Obowiązują od"));
+    s.PiszTekst(51, 18, QStringLiteral("Obowiązują do"));
+    s.PiszTekst(91, 18, QStringLiteral("Dni w roku"));
+    s.PiszTekst(121, 18, QStringLiteral("Stawka procentowa"));
+
+    int y = 25;
+    int c = 0;
+    for (const WierszTabeliWydruku &w : wiersze) {
+        if (w[4].isEmpty())
+            continue;
+        if (++c > 30) {
+            c = 0;
+            s.zadanie().NowaStrona();
+            y = 10;
+        }
+        Ramki(s, kolumny, y, 6);
+        for (int k = 0; k < 4; ++k)
+            s.PiszTekst(kolumny[k].x + 1, y + 1, w[k]);
+        y += 6;
+    }
+    y += 10;
+    r.Stempel(10, y, QStringLiteral("Wydruku tabeli dokonano "));
+    r.Zakoncz();
+}
