@@ -38,6 +38,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     m_ui->Label23->setText(QString::fromUtf8(Ustawienia::AutorEmail));
     m_ui->Label45->setText(QString::fromUtf8(Ustawienia::AdresPortalu));
     m_ui->Label45->installEventFilter(this);
+    // A friendly name is the user's text, never markup.
+    m_ui->Panel1->setTextFormat(Qt::PlainText);
 
     UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
@@ -52,6 +54,7 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     Timer1->start();
 
     Polacz();
+    UstawKlawiature();
     Obsluz(&Todsetki_f::FormCreate);
 }
 

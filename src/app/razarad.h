@@ -8,10 +8,11 @@
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
 #include "platform/siatka.h"
-#include "tables/pliki_tabel.h"
+#include "tables/magazyn_tabel.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Todsetki_f;
@@ -46,7 +47,8 @@ public:
     // State refresh, every 100 ms.
     void Timer1Timer();
 
-    // Rate tables.
+    // Rate tables: the store over KatalogBazy, and the window's side of it.
+    MagazynTabel Magazyn() const;
     void UtworzBrakujaceKolory();
     void UtworzBrakujaceNazwy();
     void UtworzBrakujaceTabele();
@@ -114,9 +116,11 @@ private:
     void Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
                                  const QString &, DialogiWyliczen &));
     bool ZamknijPoPytaniu(const QString &tytul);
+    void UstawKlawiature();
 
     std::unique_ptr<Ui::Todsetki_f> m_ui;
-    QColor m_kolorDialogu = Qt::white; // the colour dialog starts with the colour chosen last
+    // The colour dialog starts with the colour chosen last; before any, with the grid's own.
+    std::optional<QColor> m_kolorDialogu;
 };
 
 // Small setters that touch a control only when the value differs, so an idle window does not repaint.
