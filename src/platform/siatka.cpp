@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -110,10 +111,17 @@ void SiatkaTekstowa::ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo)
         naglowek->setHighlightSections(false);
         naglowek->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         naglowek->setFixedHeight(m_tabela->verticalHeader()->defaultSectionSize());
-        naglowek->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; padding: 0px 2px; "
-                                               "border: none; border-right: 1px solid rgb(208, 208, 208); "
+        // The header takes the grid's font, which a style sheet rule for all the form's widgets
+        // would otherwise replace.
+        m_tabela->ensurePolished();
+        const QFont czcionka = m_tabela->font();
+        const QString rozmiar = czcionka.pixelSize() > 0 ? QStringLiteral("%1px").arg(czcionka.pixelSize())
+                                                         : QStringLiteral("%1pt").arg(czcionka.pointSizeF());
+        naglowek->setStyleSheet(QStringLiteral("QHeaderView { font: %1 \"%2\"; } QHeaderView::section { "
+                                               "background: %3; padding: 0px 2px; border: none; "
+                                               "border-right: 1px solid rgb(208, 208, 208); "
                                                "border-bottom: 1px solid rgb(208, 208, 208); }")
-                                    .arg(tlo.name()));
+                                    .arg(rozmiar, czcionka.family(), tlo.name()));
         naglowek->setVisible(true);
     }
     if (!kolumna0)
