@@ -115,8 +115,10 @@ QString UstalKatalogBazy(const QString &folderRoboczy, QWidget *rodzic)
 {
     const LokalizacjaBaz l = CzytajLokalizacje(folderRoboczy);
     QString folder = folderRoboczy;
+    // The stored local folder stands for the working folder whenever it is that folder as stored,
+    // so a name cut or given "?" by the file still leads to the real folder.
     if (l.Tryb == 1)
-        folder = l.SciezkaLokalna;
+        folder = JakZapisany(folderRoboczy) == l.SciezkaLokalna ? folderRoboczy : l.SciezkaLokalna;
     else if (l.Tryb == 2)
         folder = l.SciezkaSieciowa;
     if (l.Tryb == 2)

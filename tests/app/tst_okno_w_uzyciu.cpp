@@ -3,6 +3,8 @@
 // Keys are sent with the texts a real X11 keyboard gives (Delete "\x7f", Ctrl+C "\x03").
 #include "okno_testowe.h"
 
+#include "location/lokalizacja.h"
+
 #include <QClipboard>
 #include <QFontInfo>
 #include <QMenu>
@@ -323,6 +325,8 @@ void TestOknaWUzyciu::folderDowolnejNazwy()
         QCOMPARE(okno.KatalogBazy, folder);
         QVERIFY(QFile::exists(folder + QStringLiteral("/RAZARAD/razarad1.dat")));
     }
+    // The windows that ask for the base folder find the real one, not its stored spelling.
+    QCOMPARE(UstalKatalogBazy(folder, nullptr), folder);
 }
 
 QTEST_MAIN(TestOknaWUzyciu)
