@@ -158,6 +158,12 @@ void TestOknaWUzyciu::wklejanieFiltrowane()
     pole->clear();
     WklejZMenu(pole);
     QCOMPARE(pole->text(), wynik);
+    // Text committed by an input method passes the same rule.
+    pole->clear();
+    QInputMethodEvent metoda;
+    metoda.setCommitString(schowek);
+    QApplication::sendEvent(pole, &metoda);
+    QCOMPARE(pole->text(), wynik);
     if (nazwa == QLatin1String("od"))
         QCOMPARE(okno.od.komorka(3, 0), wynik); // the cell follows its editor
 }
