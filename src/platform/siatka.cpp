@@ -19,17 +19,16 @@ namespace {
 // The grid's first row stands for row 0 when the grid has a frozen header.
 const char *const WlasnoscNaglowka = "razaradNaglowek";
 
-bool MaNaglowek(const QTableWidget *tabela)
-{
-    return tabela->property(WlasnoscNaglowka).toBool();
-}
-
 } // namespace
+
+SiatkaTekstowa::SiatkaTekstowa(QTableWidget *tabela)
+    : m_tabela(tabela), m_naglowek(tabela && tabela->property(WlasnoscNaglowka).toBool())
+{}
 
 QString SiatkaTekstowa::komorka(int kolumna, int wiersz) const
 {
     const QTableWidgetItem *element = nullptr;
-    if (!MaNaglowek(m_tabela))
+    if (!m_naglowek)
         element = m_tabela->item(wiersz, kolumna);
     else if (wiersz == 0)
         element = m_tabela->horizontalHeaderItem(kolumna);
@@ -40,7 +39,7 @@ QString SiatkaTekstowa::komorka(int kolumna, int wiersz) const
 
 void SiatkaTekstowa::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
 {
-    const bool naglowek = MaNaglowek(m_tabela);
+    const bool naglowek = m_naglowek;
     if (naglowek && wiersz == 0) {
         QTableWidgetItem *element = m_tabela->horizontalHeaderItem(kolumna);
         if (!element) {
@@ -70,7 +69,7 @@ int SiatkaTekstowa::kolumny() const
 
 int SiatkaTekstowa::wiersze() const
 {
-    return m_tabela->rowCount() + (MaNaglowek(m_tabela) ? 1 : 0);
+    return m_tabela->rowCount() + (m_naglowek ? 1 : 0);
 }
 
 int SiatkaTekstowa::biezacyWiersz(int domyslny) const
@@ -78,12 +77,12 @@ int SiatkaTekstowa::biezacyWiersz(int domyslny) const
     const int wiersz = m_tabela->currentRow();
     if (wiersz < 0)
         return domyslny;
-    return MaNaglowek(m_tabela) ? wiersz + 1 : wiersz;
+    return m_naglowek ? wiersz + 1 : wiersz;
 }
 
 void SiatkaTekstowa::ustawBiezacaKomorke(int kolumna, int wiersz)
 {
-    m_tabela->setCurrentCell(MaNaglowek(m_tabela) ? wiersz - 1 : wiersz, kolumna);
+    m_tabela->setCurrentCell(m_naglowek ? wiersz - 1 : wiersz, kolumna);
 }
 
 void SiatkaTekstowa::ustawKolorTekstu(const QColor &kolor)
@@ -102,7 +101,7 @@ QColor SiatkaTekstowa::kolorTekstu() const
 
 void SiatkaTekstowa::ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo)
 {
-    if (wiersz0 && !MaNaglowek(m_tabela)) {
+    if (wiersz0 && !m_tabela->property(WlasnoscNaglowka).toBool()) {
         m_tabela->setProperty(WlasnoscNaglowka, true);
         if (m_tabela->rowCount() > 0)
             m_tabela->removeRow(0);
@@ -124,10 +123,12 @@ void SiatkaTekstowa::ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo)
                                     .arg(rozmiar, czcionka.family(), tlo.name()));
         naglowek->setVisible(true);
     }
+    if (wiersz0)
+        m_naglowek = true;
     if (!kolumna0)
         return;
     for (int w = 1; w < wiersze(); ++w) {
-        const int wiersz = MaNaglowek(m_tabela) ? w - 1 : w;
+        const int wiersz = m_naglowek ? w - 1 : w;
         QTableWidgetItem *element = m_tabela->item(wiersz, 0);
         if (!element) {
             element = new QTableWidgetItem;
@@ -136,7 +137,7 @@ void SiatkaTekstowa::ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo)
         element->setFlags(Qt::ItemIsEnabled);
         element->setBackground(tlo);
     }
-    if (!MaNaglowek(m_tabela)) {
+    if (!m_naglowek) {
         QTableWidgetItem *element = m_tabela->item(0, 0);
         if (!element) {
             element = new QTableWidgetItem;

@@ -14,7 +14,7 @@ class QTableWidget;
 class SiatkaTekstowa
 {
 public:
-    explicit SiatkaTekstowa(QTableWidget *tabela = nullptr) : m_tabela(tabela) {}
+    explicit SiatkaTekstowa(QTableWidget *tabela = nullptr);
 
     QString komorka(int kolumna, int wiersz) const;
     void ustawKomorke(int kolumna, int wiersz, const QString &tekst);
@@ -32,6 +32,7 @@ public:
 
 private:
     QTableWidget *m_tabela;
+    bool m_naglowek = false; // read from the grid once: the state refresh reads 1000 cells a tick
 };
 
 // What a key filter does with one typed character: keep it, change it, or swallow it (nullopt).
