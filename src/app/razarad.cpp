@@ -41,6 +41,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     m_ui->Label45->installEventFilter(this);
     for (QLabel *etykieta : {m_ui->Label21, m_ui->Label22, m_ui->Label23})
         etykieta->installEventFilter(this);
+    // A friendly name is the user's text, never markup.
+    m_ui->Panel1->setTextFormat(Qt::PlainText);
 
     UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
@@ -58,6 +60,7 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     UtworzMenuStawek();
     // Beside the dates, in the free space right of the two calculation buttons.
     (new UwagaTerminu(m_ui->oddnia, m_ui->Panel5))->setGeometry(196, 90, 203, 90);
+    UstawKlawiature();
     Obsluz(&Todsetki_f::FormCreate);
 }
 

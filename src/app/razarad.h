@@ -10,9 +10,11 @@
 #include "platform/siatka.h"
 #include "tables/pliki_tabel.h"
 #include "tables/stawki_urzedowe.h"
+#include "tables/magazyn_tabel.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Todsetki_f;
@@ -49,7 +51,8 @@ public:
     // State refresh, every 100 ms.
     void Timer1Timer();
 
-    // Rate tables.
+    // Rate tables: the store over KatalogBazy, and the window's side of it.
+    MagazynTabel Magazyn() const;
     void UtworzBrakujaceKolory();
     void UtworzBrakujaceNazwy();
     void UtworzBrakujaceTabele();
@@ -145,9 +148,11 @@ private:
     void Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
                                  const QString &, DialogiWyliczen &));
     bool ZamknijPoPytaniu(const QString &tytul);
+    void UstawKlawiature();
 
     std::unique_ptr<Ui::Todsetki_f> m_ui;
-    QColor m_kolorDialogu = Qt::white; // the colour dialog starts with the colour chosen last
+    // The colour dialog starts with the colour chosen last; before any, with the grid's own.
+    std::optional<QColor> m_kolorDialogu;
     bool MoznaWypelnicStawkami() const;
     QList<QAction *> m_akcjeStawek; // the four items of "Stawki urzędowe"
 };

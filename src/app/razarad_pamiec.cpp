@@ -78,7 +78,8 @@ void Todsetki_f::SpeedButton5Click()
 
 void Todsetki_f::SpeedButton6Click()
 {
-    const std::optional<QColor> kolor = platforma().WybierzKolor(this, m_kolorDialogu);
+    const std::optional<QColor> kolor =
+        platforma().WybierzKolor(this, m_kolorDialogu.value_or(pam.kolorTekstu()));
     if (!kolor)
         return;
     m_kolorDialogu = *kolor;

@@ -72,7 +72,7 @@ void Todsetki_f::FormCreate()
 
     // A first reading of table 1, numbering every row with a from-date; selecting r1 below reads
     // it again with the selection's rule (a from-date of exactly 10 characters).
-    WypelnijTabele(CzytajPlikRekordu<TabelaOdsetek>(Plik(PlikTabeli(1))), false);
+    WypelnijTabele(Magazyn().CzytajTabele(1), false);
 
     m_ui->r1->setChecked(true);
 }

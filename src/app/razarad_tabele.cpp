@@ -2,44 +2,42 @@
 #include "app/razarad.h"
 #include "platform/bledy.h"
 #include "platform/platforma.h"
-#include "platform/pliki.h"
-#include "tables/pliki_tabel.h"
 #include "ui_razarad.h"
 #include "ustawienia.h"
 
+MagazynTabel Todsetki_f::Magazyn() const
+{
+    return MagazynTabel(KatalogBazy);
+}
+
 void Todsetki_f::UtworzBrakujaceKolory()
 {
-    for (int numer = 1; numer <= LiczbaTabel; ++numer)
-        if (!IstniejePlik(Plik(PlikKoloru(numer))))
-            ZapiszPlikRekordu(Plik(PlikKoloru(numer)), KolorTabeli());
+    Magazyn().UtworzBrakujaceKolory();
 }
 
 void Todsetki_f::UtworzBrakujaceNazwy()
 {
-    if (!IstniejePlik(Plik(PlikNazw())))
-        ZapiszPlikRekordu(Plik(PlikNazw()), NazwyTabel());
+    Magazyn().UtworzBrakujaceNazwy();
 }
 
 void Todsetki_f::UtworzBrakujaceTabele()
 {
-    for (int numer = 1; numer <= LiczbaTabel; ++numer)
-        if (!IstniejePlik(Plik(PlikTabeli(numer))))
-            ZapiszPlikRekordu(Plik(PlikTabeli(numer)), TabelaOdsetek());
+    Magazyn().UtworzBrakujaceTabele();
 }
 
 QColor Todsetki_f::CzytajKolor(int numer)
 {
-    return CzytajPlikRekordu<KolorTabeli>(Plik(PlikKoloru(numer))).kolor();
+    return Magazyn().CzytajKolor(numer);
 }
 
 void Todsetki_f::ZapiszKolor(int numer, const QColor &kolor)
 {
-    ZapiszPlikRekordu(Plik(PlikKoloru(numer)), KolorTabeli::zKoloru(kolor));
+    Magazyn().ZapiszKolor(numer, kolor);
 }
 
 void Todsetki_f::CzytajNazwy()
 {
-    const NazwyTabel n = CzytajPlikRekordu<NazwyTabel>(Plik(PlikNazw()));
+    const NazwyTabel n = Magazyn().CzytajNazwy();
     for (int k = 1; k <= LiczbaTabel; ++k)
         nazwy.ustawKomorke(1, k, n.nazwy[k - 1]);
     for (int k = 1; k <= LiczbaTabel; ++k)
@@ -51,10 +49,7 @@ void Todsetki_f::ZapiszNazwy()
     NazwyTabel n;
     for (int k = 1; k <= LiczbaTabel; ++k)
         n.nazwy[k - 1] = nazwy.komorka(1, k);
-    const QByteArray rekord = n.doBajtow();
-    ZapiszRekord(Plik(PlikNazw()), rekord);
-    // The captions show the names as stored: cut to 30 characters, slot 2 fixed.
-    const NazwyTabel zapisane = NazwyTabel::zBajtow(rekord);
+    const NazwyTabel zapisane = Magazyn().ZapiszNazwy(n);
     for (int k = 1; k <= LiczbaTabel; ++k)
         Radio(k)->setText(zapisane.nazwy[k - 1]);
 }
@@ -64,16 +59,14 @@ void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPeln
     for (int w = 1; w <= WierszeTabeli; ++w) {
         for (int k = 0; k < 4; ++k)
             od.ustawKomorke(k, w - 1, tabela.pole(k, w));
-        const QString &odDaty = tabela.pole(0, w);
-        const bool numer = lpTylkoDlaPelnejDaty ? odDaty.size() == 10 : !odDaty.isEmpty();
-        od.ustawKomorke(4, w - 1, numer ? QString::number(w) : QString());
+        od.ustawKomorke(4, w - 1, NumerWiersza(tabela, w, !lpTylkoDlaPelnejDaty));
     }
 }
 
 void Todsetki_f::CzytajTabele(int numer)
 {
     // The grid changes only after the whole record was read.
-    WypelnijTabele(CzytajPlikRekordu<TabelaOdsetek>(Plik(PlikTabeli(numer))), true);
+    WypelnijTabele(Magazyn().CzytajTabele(numer), true);
 }
 
 void Todsetki_f::ZapiszTabele(int numer)
@@ -82,7 +75,7 @@ void Todsetki_f::ZapiszTabele(int numer)
     for (int w = 1; w <= WierszeTabeli; ++w)
         for (int k = 0; k < 4; ++k)
             tabela.pole(k, w) = od.komorka(k, w - 1);
-    ZapiszPlikRekordu(Plik(PlikTabeli(numer)), tabela);
+    Magazyn().ZapiszTabele(numer, tabela);
     platforma().Komunikat(this, QStringLiteral("Informacja"),
                           QStringLiteral("Aktualna tabela odsetkowa została zapisana."), Przyciski::OK);
 }
@@ -115,15 +108,17 @@ void Todsetki_f::sb7Click()
     const int numer = WybranaTabela();
     if (numer == 0)
         return;
-    const QString plik = Plik(PlikKoloru(numer));
-    if (IstniejePlik(plik))
-        m_kolorDialogu = CzytajPlikRekordu<KolorTabeli>(plik).kolor();
-    const std::optional<QColor> kolor = platforma().WybierzKolor(this, m_kolorDialogu);
+    const MagazynTabel magazyn = Magazyn();
+    if (magazyn.IstniejeKolor(numer))
+        m_kolorDialogu = magazyn.CzytajKolor(numer);
+    // With nothing chosen yet the dialog starts at the grid's own colour, so OK keeps it.
+    const std::optional<QColor> kolor =
+        platforma().WybierzKolor(this, m_kolorDialogu.value_or(od.kolorTekstu()));
     if (!kolor)
         return;
     m_kolorDialogu = *kolor;
     od.ustawKolorTekstu(*kolor);
-    ZapiszKolor(numer, *kolor);
+    magazyn.ZapiszKolor(numer, *kolor);
 }
 
 void Todsetki_f::sb12Click()

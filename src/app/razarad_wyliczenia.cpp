@@ -3,34 +3,45 @@
 #include "platform/platforma.h"
 #include "ui_razarad.h"
 
+#include <functional>
+
 namespace {
 
+// Each box opens over a window that already shows what the run has done so far: the engine works on
+// a copy of the edits, which is written into the window before the box.
 class DialogiOkna : public DialogiWyliczen
 {
 public:
-    explicit DialogiOkna(QWidget *rodzic) : m_rodzic(rodzic) {}
+    DialogiOkna(QWidget *rodzic, std::function<void()> pokazStan)
+        : m_rodzic(rodzic), m_pokazStan(std::move(pokazStan))
+    {}
 
     std::optional<QString> PytajStawke() override
     {
+        m_pokazStan();
         return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulStawki,
                                             TekstyWyliczen::ZachetaStawki);
     }
     std::optional<QString> PytajKwoteSymulacji() override
     {
+        m_pokazStan();
         return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulSymulacji,
                                             TekstyWyliczen::ZachetaSymulacji);
     }
     void Uwaga(const QString &tekst) override
     {
+        m_pokazStan();
         platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulUwaga, tekst, Przyciski::OK);
     }
     void Raport(const QString &tekst) override
     {
+        m_pokazStan();
         platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulRaportu, tekst, Przyciski::OK);
     }
 
 private:
     QWidget *m_rodzic;
+    std::function<void()> m_pokazStan;
 };
 
 } // namespace
@@ -81,7 +92,7 @@ void Todsetki_f::Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QV
                                          const QString &, DialogiWyliczen &))
 {
     StanOkna stan = CzytajStan();
-    DialogiOkna dialogi(this);
+    DialogiOkna dialogi(this, [this, &stan] { ZapiszStan(stan); });
     try {
         operacja(stan, Wynik, TabelaZSiatki(), DataDzisiejsza, dialogi);
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_qt.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int UruchomProgram(int argc, char *argv[])
     if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&tlumaczenie);
+
+    UstawCzcionkiZastepcze();
 
     PlatformaQt platformaQt;
     UstawPlatforme(&platformaQt);

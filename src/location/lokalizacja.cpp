@@ -51,6 +51,13 @@ LokalizacjaBaz CzytajLokalizacje(const QString &folderRoboczy)
 
 namespace {
 
+QString JakZapisany(const QString &folder)
+{
+    QByteArray pole(LokalizacjaBaz::DlugoscSciezki + 1, '\0');
+    ZapiszPole(pole, 0, LokalizacjaBaz::DlugoscSciezki, folder);
+    return CzytajPole(pole, 0, LokalizacjaBaz::DlugoscSciezki);
+}
+
 [[noreturn]] void ZakonczPoRestarcie(QWidget *rodzic)
 {
     platforma().Komunikat(rodzic, QStringLiteral("Informacja"), ProsbaORestart, Przyciski::OK);
@@ -79,9 +86,10 @@ WynikLokalizacji SprawdzLokalizacjeBaz(const QString &folderRoboczy, QWidget *ro
     const LokalizacjaBaz l = CzytajLokalizacje(folderRoboczy);
     if (l.Tryb == 2)
         PytajOSerwer(folderRoboczy, l, rodzic);
-    // The file holds at most 200 characters: a deeper working folder is compared as stored,
-    // or it would count as moved at every start.
-    if (l.Tryb == 1 && folderRoboczy.left(LokalizacjaBaz::DlugoscSciezki) != l.SciezkaLokalna) {
+    // The folder is compared as the file holds it: cut to 200 characters and through Windows-1250,
+    // where a character it lacks is "?". Compared as it stands, a deeper folder or one named with
+    // Cyrillic, Greek or emoji would count as moved at every start, and could never run.
+    if (l.Tryb == 1 && JakZapisany(folderRoboczy) != l.SciezkaLokalna) {
         if (platforma().Komunikat(rodzic, QStringLiteral("Informacja"), PytaniePrzeniesienie,
                                   Przyciski::TakNie) == Odpowiedz::Tak) {
             LokalizacjaBaz nowa = l;
@@ -107,8 +115,10 @@ QString UstalKatalogBazy(const QString &folderRoboczy, QWidget *rodzic)
 {
     const LokalizacjaBaz l = CzytajLokalizacje(folderRoboczy);
     QString folder = folderRoboczy;
+    // The stored local folder stands for the working folder whenever it is that folder as stored,
+    // so a name cut or given "?" by the file still leads to the real folder.
     if (l.Tryb == 1)
-        folder = l.SciezkaLokalna;
+        folder = JakZapisany(folderRoboczy) == l.SciezkaLokalna ? folderRoboczy : l.SciezkaLokalna;
     else if (l.Tryb == 2)
         folder = l.SciezkaSieciowa;
     if (l.Tryb == 2)

@@ -6,6 +6,8 @@ Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const Q
                                         Przyciski przyciski, Ikona ikona)
 {
     komunikaty.append({tytul, tekst, przyciski, ikona});
+    if (przyOknie)
+        przyOknie();
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
     return odpowiedzi.isEmpty() ? Odpowiedz::Nie : odpowiedzi.takeFirst();
@@ -21,6 +23,8 @@ std::optional<QString> PlatformaSkryptowa::PoleWprowadzania(QWidget *, const QSt
                                                             const QString &zacheta, const QString &)
 {
     zapytania.append({tytul, zacheta});
+    if (przyOknie)
+        przyOknie();
     return wpisy.isEmpty() ? std::nullopt : wpisy.takeFirst();
 }
 

@@ -47,6 +47,8 @@ public:
     int polaczenie = 0;
     std::function<bool(const QString &, const QString &)> pobieranie;
     QDateTime teraz = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0));
+    // Runs as each message or input box opens, to look at the windows behind it.
+    std::function<void()> przyOknie;
 
     // What was seen.
     QList<Pokazany> komunikaty;               // every message box, error boxes included

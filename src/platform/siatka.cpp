@@ -1,20 +1,57 @@
 #include "platform/siatka.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The grid's first row stands for row 0 when the grid has a frozen header.
+const char *const WlasnoscNaglowka = "razaradNaglowek";
+
+} // namespace
+
+SiatkaTekstowa::SiatkaTekstowa(QTableWidget *tabela)
+    : m_tabela(tabela), m_naglowek(tabela && tabela->property(WlasnoscNaglowka).toBool())
+{}
 
 QString SiatkaTekstowa::komorka(int kolumna, int wiersz) const
 {
-    const QTableWidgetItem *element = m_tabela->item(wiersz, kolumna);
+    const QTableWidgetItem *element = nullptr;
+    if (!m_naglowek)
+        element = m_tabela->item(wiersz, kolumna);
+    else if (wiersz == 0)
+        element = m_tabela->horizontalHeaderItem(kolumna);
+    else
+        element = m_tabela->item(wiersz - 1, kolumna);
     return element ? element->text() : QString();
 }
 
 void SiatkaTekstowa::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
 {
-    QTableWidgetItem *element = m_tabela->item(wiersz, kolumna);
+    const bool naglowek = m_naglowek;
+    if (naglowek && wiersz == 0) {
+        QTableWidgetItem *element = m_tabela->horizontalHeaderItem(kolumna);
+        if (!element) {
+            element = new QTableWidgetItem;
+            m_tabela->setHorizontalHeaderItem(kolumna, element);
+        }
+        if (element->text() != tekst)
+            element->setText(tekst);
+        return;
+    }
+    const int w = naglowek ? wiersz - 1 : wiersz;
+    QTableWidgetItem *element = m_tabela->item(w, kolumna);
     if (element) {
         if (element->text() != tekst)
             element->setText(tekst);
@@ -22,7 +59,7 @@ void SiatkaTekstowa::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
     }
     if (tekst.isEmpty())
         return;
-    m_tabela->setItem(wiersz, kolumna, new QTableWidgetItem(tekst));
+    m_tabela->setItem(w, kolumna, new QTableWidgetItem(tekst));
 }
 
 int SiatkaTekstowa::kolumny() const
@@ -32,13 +69,20 @@ int SiatkaTekstowa::kolumny() const
 
 int SiatkaTekstowa::wiersze() const
 {
-    return m_tabela->rowCount();
+    return m_tabela->rowCount() + (m_naglowek ? 1 : 0);
 }
 
 int SiatkaTekstowa::biezacyWiersz(int domyslny) const
 {
     const int wiersz = m_tabela->currentRow();
-    return wiersz < 0 ? domyslny : wiersz;
+    if (wiersz < 0)
+        return domyslny;
+    return m_naglowek ? wiersz + 1 : wiersz;
+}
+
+void SiatkaTekstowa::ustawBiezacaKomorke(int kolumna, int wiersz)
+{
+    m_tabela->setCurrentCell(m_naglowek ? wiersz - 1 : wiersz, kolumna);
 }
 
 void SiatkaTekstowa::ustawKolorTekstu(const QColor &kolor)
@@ -46,6 +90,8 @@ void SiatkaTekstowa::ustawKolorTekstu(const QColor &kolor)
     QPalette paleta = m_tabela->palette();
     paleta.setColor(QPalette::Text, kolor);
     m_tabela->setPalette(paleta);
+    // The cells are painted by the viewport, which a palette change alone does not repaint.
+    m_tabela->viewport()->update();
 }
 
 QColor SiatkaTekstowa::kolorTekstu() const
@@ -55,23 +101,65 @@ QColor SiatkaTekstowa::kolorTekstu() const
 
 void SiatkaTekstowa::ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo)
 {
-    for (int w = 0; w < m_tabela->rowCount(); ++w) {
-        for (int k = 0; k < m_tabela->columnCount(); ++k) {
-            if (!((wiersz0 && w == 0) || (kolumna0 && k == 0)))
-                continue;
-            QTableWidgetItem *element = m_tabela->item(w, k);
-            if (!element) {
-                element = new QTableWidgetItem;
-                m_tabela->setItem(w, k, element);
-            }
-            element->setFlags(Qt::ItemIsEnabled);
-            element->setBackground(tlo);
+    if (wiersz0 && !m_tabela->property(WlasnoscNaglowka).toBool()) {
+        m_tabela->setProperty(WlasnoscNaglowka, true);
+        if (m_tabela->rowCount() > 0)
+            m_tabela->removeRow(0);
+        QHeaderView *naglowek = m_tabela->horizontalHeader();
+        naglowek->setSectionsClickable(false);
+        naglowek->setHighlightSections(false);
+        naglowek->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        naglowek->setFixedHeight(m_tabela->verticalHeader()->defaultSectionSize());
+        // The header takes the grid's font, which a style sheet rule for all the form's widgets
+        // would otherwise replace.
+        m_tabela->ensurePolished();
+        const QFont czcionka = m_tabela->font();
+        const QString rozmiar = czcionka.pixelSize() > 0 ? QStringLiteral("%1px").arg(czcionka.pixelSize())
+                                                         : QStringLiteral("%1pt").arg(czcionka.pointSizeF());
+        naglowek->setStyleSheet(QStringLiteral("QHeaderView { font: %1 \"%2\"; } QHeaderView::section { "
+                                               "background: %3; padding: 0px 2px; border: none; "
+                                               "border-right: 1px solid rgb(208, 208, 208); "
+                                               "border-bottom: 1px solid rgb(208, 208, 208); }")
+                                    .arg(rozmiar, czcionka.family(), tlo.name()));
+        naglowek->setVisible(true);
+    }
+    if (wiersz0)
+        m_naglowek = true;
+    if (!kolumna0)
+        return;
+    for (int w = 1; w < wiersze(); ++w) {
+        const int wiersz = m_naglowek ? w - 1 : w;
+        QTableWidgetItem *element = m_tabela->item(wiersz, 0);
+        if (!element) {
+            element = new QTableWidgetItem;
+            m_tabela->setItem(wiersz, 0, element);
         }
+        element->setFlags(Qt::ItemIsEnabled);
+        element->setBackground(tlo);
+    }
+    if (!m_naglowek) {
+        QTableWidgetItem *element = m_tabela->item(0, 0);
+        if (!element) {
+            element = new QTableWidgetItem;
+            m_tabela->setItem(0, 0, element);
+        }
+        element->setFlags(Qt::ItemIsEnabled);
+        element->setBackground(tlo);
     }
 }
 
 namespace {
 
+bool MaZnakDrukowalny(const QString &tekst)
+{
+    for (const QChar znak : tekst)
+        if (znak.isPrint())
+            return true;
+    return false;
+}
+
+// The key filter of an edit or a grid; on an edit it also filters what is pasted or dropped, on a
+// grid it gives Delete and the clipboard keys their meaning for the selected cells.
 class FiltrKlawiszy : public QObject
 {
 public:
@@ -79,29 +167,212 @@ public:
 
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
-        if (zdarzenie->type() != QEvent::KeyPress)
+        if (m_wysylam)
             return false;
-        auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
-        const QString tekst = klawisz->text();
-        if (tekst.size() != 1 || m_wysylam)
+        auto *linia = qobject_cast<QLineEdit *>(obiekt);
+        auto *tabela = qobject_cast<QTableWidget *>(obiekt);
+        switch (zdarzenie->type()) {
+        case QEvent::KeyPress: {
+            auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
+            if (tabela && KlawiszSiatki(tabela, klawisz))
+                return true;
+            if (linia && !linia->isReadOnly() && klawisz->matches(QKeySequence::Paste))
+                return Wklej(linia, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            return Klawisz(obiekt, klawisz);
+        }
+        case QEvent::ContextMenu:
+            return linia && !linia->isReadOnly() && Menu(linia, static_cast<QContextMenuEvent *>(zdarzenie));
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the X11 selection.
+            if (linia && !linia->isReadOnly() && QGuiApplication::clipboard()->supportsSelection() &&
+                static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::MiddleButton) {
+                if (Wklej(linia, QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+                    linia->deselect();
+                    return true;
+                }
+            }
             return false;
-        const QChar znak = tekst.at(0);
-        // Navigation keys are not characters of the cell.
-        if (znak == QLatin1Char('\t') || znak == QLatin1Char('\r') || znak == QLatin1Char('\x1b'))
+        case QEvent::Drop:
+            return linia && Upusc(linia, static_cast<QDropEvent *>(zdarzenie));
+        case QEvent::InputMethod:
+            return Metoda(obiekt, static_cast<QInputMethodEvent *>(zdarzenie));
+        default:
             return false;
-        const std::optional<QChar> wynik = m_regula(znak);
-        if (!wynik)
-            return true;
-        if (*wynik == znak)
-            return false;
-        QKeyEvent zamiana(QEvent::KeyPress, klawisz->key(), klawisz->modifiers(), QString(*wynik));
-        m_wysylam = true;
-        QCoreApplication::sendEvent(obiekt, &zamiana);
-        m_wysylam = false;
-        return true;
+        }
     }
 
 private:
+    bool Klawisz(QObject *obiekt, QKeyEvent *klawisz)
+    {
+        const QString tekst = klawisz->text();
+        // Control and editing keys (Delete, Ctrl+C, Tab, Enter) carry no printable character.
+        if (!MaZnakDrukowalny(tekst))
+            return false;
+        const QString wynik = FiltrujTekst(m_regula, tekst);
+        if (wynik == tekst)
+            return false;
+        if (wynik.isEmpty())
+            return true;
+        QKeyEvent zamiana(QEvent::KeyPress, klawisz->key(), klawisz->modifiers(), wynik,
+                          klawisz->isAutoRepeat(), ushort(klawisz->count()));
+        Wyslij(obiekt, &zamiana);
+        return true;
+    }
+
+    // Clean text is left to the edit's own paste; other text goes in filtered. True when handled.
+    bool Wklej(QLineEdit *linia, const QString &tekst)
+    {
+        const QString wynik = FiltrujTekst(m_regula, tekst);
+        if (wynik == tekst)
+            return false;
+        linia->insert(wynik);
+        return true;
+    }
+
+    bool Menu(QLineEdit *linia, QContextMenuEvent *zdarzenie)
+    {
+        QMenu *menu = linia->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QList<QAction *> akcje = menu->actions();
+        const QString wklej = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction *akcja : akcje) {
+            if (!akcja->text().startsWith(wklej))
+                continue;
+            akcja->setObjectName(QStringLiteral("edit-paste"));
+            disconnect(akcja, &QAction::triggered, nullptr, nullptr);
+            connect(akcja, &QAction::triggered, linia, [this, linia] {
+                const QString tekst = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+                if (!Wklej(linia, tekst))
+                    linia->insert(tekst);
+            });
+        }
+        menu->popup(zdarzenie->globalPos());
+        return true;
+    }
+
+    bool Upusc(QLineEdit *linia, QDropEvent *zdarzenie)
+    {
+        if (linia->isReadOnly() || !zdarzenie->mimeData()->hasText())
+            return false;
+        const QString tekst = zdarzenie->mimeData()->text();
+        const QString wynik = FiltrujTekst(m_regula, tekst);
+        if (wynik == tekst)
+            return false;
+        linia->deselect();
+        linia->setCursorPosition(linia->cursorPositionAt(zdarzenie->position().toPoint()));
+        linia->insert(wynik);
+        zdarzenie->setDropAction(Qt::CopyAction);
+        zdarzenie->accept();
+        linia->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+
+    bool Metoda(QObject *obiekt, QInputMethodEvent *zdarzenie)
+    {
+        const QString tekst = zdarzenie->commitString();
+        const QString wynik = FiltrujTekst(m_regula, tekst);
+        if (wynik == tekst)
+            return false;
+        QInputMethodEvent zamiana(zdarzenie->preeditString(), zdarzenie->attributes());
+        zamiana.setCommitString(wynik, zdarzenie->replacementStart(), zdarzenie->replacementLength());
+        Wyslij(obiekt, &zamiana);
+        return true;
+    }
+
+    // Delete, cut, copy and paste of the selected cells of a grid whose editor is closed.
+    bool KlawiszSiatki(QTableWidget *tabela, QKeyEvent *klawisz)
+    {
+        if (klawisz->matches(QKeySequence::Copy)) {
+            KopiujZaznaczenie(tabela);
+            return true;
+        }
+        if (klawisz->matches(QKeySequence::Cut)) {
+            KopiujZaznaczenie(tabela);
+            CzyscZaznaczenie(tabela);
+            return true;
+        }
+        if (klawisz->matches(QKeySequence::Delete)) {
+            CzyscZaznaczenie(tabela);
+            return true;
+        }
+        if (klawisz->matches(QKeySequence::Paste)) {
+            WklejWiersze(tabela, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            return true;
+        }
+        return false;
+    }
+
+    static bool Edytowalna(const QTableWidgetItem *element)
+    {
+        return !element || element->flags().testFlag(Qt::ItemIsEditable);
+    }
+
+    static void KopiujZaznaczenie(QTableWidget *tabela)
+    {
+        const QModelIndexList zaznaczone = tabela->selectionModel()->selectedIndexes();
+        if (zaznaczone.isEmpty())
+            return;
+        int gora = INT_MAX, dol = -1, lewa = INT_MAX, prawa = -1;
+        for (const QModelIndex &i : zaznaczone) {
+            gora = std::min(gora, i.row());
+            dol = std::max(dol, i.row());
+            lewa = std::min(lewa, i.column());
+            prawa = std::max(prawa, i.column());
+        }
+        QStringList wiersze;
+        for (int w = gora; w <= dol; ++w) {
+            QStringList komorki;
+            for (int k = lewa; k <= prawa; ++k) {
+                const QTableWidgetItem *element = tabela->item(w, k);
+                const bool wybrana = tabela->selectionModel()->isSelected(tabela->model()->index(w, k));
+                komorki.append(element && wybrana ? element->text() : QString());
+            }
+            wiersze.append(komorki.join(QLatin1Char('\t')));
+        }
+        QGuiApplication::clipboard()->setText(wiersze.join(QLatin1Char('\n')));
+    }
+
+    static void CzyscZaznaczenie(QTableWidget *tabela)
+    {
+        const QModelIndexList zaznaczone = tabela->selectionModel()->selectedIndexes();
+        for (const QModelIndex &i : zaznaczone) {
+            QTableWidgetItem *element = tabela->item(i.row(), i.column());
+            if (element && Edytowalna(element))
+                element->setText(QString());
+        }
+    }
+
+    // Tab-separated rows from the current cell on; what falls outside the grid is dropped.
+    void WklejWiersze(QTableWidget *tabela, QString tekst)
+    {
+        tekst.remove(QLatin1Char('\r'));
+        QStringList wiersze = tekst.split(QLatin1Char('\n'));
+        if (wiersze.size() > 1 && wiersze.constLast().isEmpty())
+            wiersze.removeLast();
+        const int gora = std::max(0, tabela->currentRow());
+        const int lewa = std::max(0, tabela->currentColumn());
+        for (int n = 0; n < wiersze.size() && gora + n < tabela->rowCount(); ++n) {
+            const QStringList komorki = wiersze.at(n).split(QLatin1Char('\t'));
+            for (int m = 0; m < komorki.size() && lewa + m < tabela->columnCount(); ++m) {
+                QTableWidgetItem *element = tabela->item(gora + n, lewa + m);
+                if (!Edytowalna(element))
+                    continue;
+                const QString wartosc = FiltrujTekst(m_regula, komorki.at(m));
+                if (element)
+                    element->setText(wartosc);
+                else if (!wartosc.isEmpty())
+                    tabela->setItem(gora + n, lewa + m, new QTableWidgetItem(wartosc));
+            }
+        }
+    }
+
+    void Wyslij(QObject *obiekt, QEvent *zdarzenie)
+    {
+        m_wysylam = true;
+        QCoreApplication::sendEvent(obiekt, zdarzenie);
+        m_wysylam = false;
+    }
+
     RegulaKlawisza m_regula;
     bool m_wysylam = false;
 };
@@ -132,6 +403,16 @@ public:
         return edytor;
     }
 
+    // The cell already holds what its editor shows (it follows every keystroke); writing the same text
+    // back would only wipe the editor's undo history.
+    void setEditorData(QWidget *edytor, const QModelIndex &indeks) const override
+    {
+        const auto *linia = qobject_cast<QLineEdit *>(edytor);
+        if (linia && linia->text() == indeks.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(edytor, indeks);
+    }
+
 private:
     RegulaKlawisza m_regula;
 };
@@ -148,6 +429,16 @@ void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula)
 void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela)
 {
     tabela->setItemDelegate(new DelegatSiatki(tabela, RegulaKlawisza()));
+}
+
+QString FiltrujTekst(const RegulaKlawisza &regula, const QString &tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const QChar znak : tekst)
+        if (const std::optional<QChar> z = regula(znak))
+            wynik.append(*z);
+    return wynik;
 }
 
 RegulaKlawisza RegulaZnakow(const QString &dozwolone)

@@ -1,5 +1,6 @@
-// A string grid addressed as (column, row) like the program's grids; a grid with a fixed header
-// row keeps it as row 0, so callers never translate row numbers.
+// A string grid addressed as (column, row) like the program's grids. A grid with a fixed header row
+// shows it as a real frozen header that never scrolls nor takes the cursor, yet callers still
+// address it as row 0 and the data rows from 1, so they never translate row numbers.
 #pragma once
 
 #include <QColor>
@@ -13,7 +14,7 @@ class QTableWidget;
 class SiatkaTekstowa
 {
 public:
-    explicit SiatkaTekstowa(QTableWidget *tabela = nullptr) : m_tabela(tabela) {}
+    explicit SiatkaTekstowa(QTableWidget *tabela = nullptr);
 
     QString komorka(int kolumna, int wiersz) const;
     void ustawKomorke(int kolumna, int wiersz, const QString &tekst);
@@ -21,21 +22,30 @@ public:
     int wiersze() const;
     // Row of the cell cursor; `domyslny` when there is none.
     int biezacyWiersz(int domyslny) const;
+    void ustawBiezacaKomorke(int kolumna, int wiersz);
     void ustawKolorTekstu(const QColor &kolor);
     QColor kolorTekstu() const;
-    // Row 0 and/or column 0 shown as fixed header cells (not editable, grey).
+    // Row 0 becomes the frozen header (the grid's first row is taken for it); column 0 becomes
+    // fixed cells (not editable, grey). Call once, before the grid is filled.
     void ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo = QColor(238, 238, 238));
     QTableWidget *tabela() const { return m_tabela; }
 
 private:
     QTableWidget *m_tabela;
+    bool m_naglowek = false; // read from the grid once: the state refresh reads 1000 cells a tick
 };
 
 // What a key filter does with one typed character: keep it, change it, or swallow it (nullopt).
 using RegulaKlawisza = std::function<std::optional<QChar>(QChar)>;
 
+// The rule applied to every character of a text; swallowed characters are dropped.
+QString FiltrujTekst(const RegulaKlawisza &regula, const QString &tekst);
+
 // Installs a key filter on an edit, or on a grid and every cell editor it opens (whose text then
-// reaches the cell at every keystroke).
+// reaches the cell at every keystroke). The rule judges printable characters only: Delete, Ctrl keys
+// and the other editing keys keep their meaning. Text pasted or dropped into an edit passes the rule
+// too. On a grid, Delete clears the selected cells, Ctrl+C copies them as tab-separated rows, Ctrl+X
+// cuts them and Ctrl+V pastes such rows from the current cell on, through the rule.
 void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula);
 
 // A grid whose cell editors write their text into the cell at every keystroke.

@@ -3,6 +3,7 @@
 
 #include "app/razarad.h"
 #include "folder_testowy.h"
+#include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_skryptowa.h"
 #include "ui_razarad.h"
 
@@ -16,6 +17,7 @@ struct OknoTestowe
     {
         skrypt.teraz = teraz;
         UstawPlatforme(&skrypt);
+        UstawCzcionkiZastepcze(); // the program's faces, as the window is built at start
     }
     ~OknoTestowe()
     {

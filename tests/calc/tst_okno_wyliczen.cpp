@@ -72,6 +72,8 @@ private slots:
     void symulacja_data();
     void symulacja();
     void symulacjaAnulowana();
+    void oknoPokazujeStanPrzedOknemDialogowym_data();
+    void oknoPokazujeStanPrzedOknemDialogowym();
 };
 
 void TestOknaWyliczen::odsetkiOdKwoty_data()
@@ -402,7 +404,13 @@ void TestOknaWyliczen::symulacja()
     QVERIFY(u.sb13->isEnabled());
     t.skrypt.wpisy = {suma};
 
+    QStringList przyRaporcie;
+    t.skrypt.przyOknie = [&] {
+        przyRaporcie = {u.dodnia->text(), u.kwotaodsetek->text(), u.Label11->text()};
+    };
     u.sb13->click();
+    // The report opens over the window that already shows its last step.
+    QCOMPARE(przyRaporcie, QStringList({koniec, odsetki, dni}));
     QCOMPARE(t.skrypt.zapytania.size(), 1);
     QCOMPARE(t.skrypt.zapytania.value(0).first, QStringLiteral("Symulacja"));
     QCOMPARE(t.skrypt.zapytania.value(0).second,
@@ -440,6 +448,48 @@ void TestOknaWyliczen::symulacjaAnulowana()
     QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(Pokazane(t.skrypt)));
     QCOMPARE(Teksty(u), przed);
     QCOMPARE(okno.Wynik.LacznieRazarad, odsetkiPrzed);
+}
+
+void TestOknaWyliczen::oknoPokazujeStanPrzedOknemDialogowym_data()
+{
+    QTest::addColumn<bool>("umowne");
+    QTest::addColumn<QString>("oddnia");
+    QTest::addColumn<QString>("Label11");
+    // A previous run over June 2007 left its result and "Za 30 dni zwłoki" on screen.
+    QTest::newRow("date message") << false << "2007-6-01"
+                                  << "Za 30 dni zwłoki";
+    QTest::newRow("start-date message") << false << "2006-12-31"
+                                        << "Za 213 dni zwłoki";
+    QTest::newRow("contractual rate prompt") << true << "2007-06-01"
+                                             << "Za 61 dni zwłoki";
+}
+
+void TestOknaWyliczen::oknoPokazujeStanPrzedOknemDialogowym()
+{
+    QFETCH(bool, umowne);
+    QFETCH(QString, oddnia);
+    QFETCH(QString, Label11);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    u.dodnia->setText(QStringLiteral("2007-06-30"));
+    u.sb16->click();
+    QVERIFY(!u.razem->text().isEmpty());
+
+    u.oddnia->setText(oddnia);
+    u.dodnia->setText(QStringLiteral("2007-07-31"));
+    if (umowne)
+        u.r2->click();
+    QStringList przyOknie;
+    bool flagiPrzyOknie = false;
+    t.skrypt.przyOknie = [&] {
+        przyOknie = {u.naleznoscgl->text(), u.kwotaodsetek->text(), u.razem->text(), u.Label11->text()};
+        flagiPrzyOknie = okno.Wynik.WynikDoPamieci && !okno.Wynik.WynikDostepny;
+    };
+    u.sb16->click();
+    QCOMPARE(t.skrypt.komunikaty.size() + t.skrypt.zapytania.size(), 1);
+    QCOMPARE(przyOknie, QStringList({QString(), QString(), QString(), Label11}));
+    QVERIFY(flagiPrzyOknie);
 }
 
 QTEST_MAIN(TestOknaWyliczen)

@@ -110,6 +110,8 @@ private slots:
     void eksportCsv();
     void kalkulatorIKolor();
     void drukujZestawienie();
+    void naglowekStaly();
+    void kolorOdKoloruSiatki();
 };
 
 void TestOknaPamieci::doPamieciIPanel()
@@ -191,7 +193,7 @@ void TestOknaPamieci::kasujWiersz()
     }
     okno.pam.ustawKomorke(6, 450, QStringLiteral("daleko"));
 
-    u.pam->setCurrentCell(3, 0);
+    okno.pam.ustawBiezacaKomorke(0, 3);
     u.SpeedButton5->click();
     QCOMPARE(okno.Pamiec.LiczbaWpisow(), 4);
     const int dawne[] = {1, 2, 4, 5};
@@ -319,7 +321,7 @@ void TestOknaPamieci::pelnaPamiec()
     QCOMPARE(okno.pam.komorka(1, 500), QStringLiteral("    500.00"));
 
     // Deleting the first row moves the last entry up to row 499 instead of dropping it.
-    u.pam->setCurrentCell(1, 0);
+    okno.pam.ustawBiezacaKomorke(0, 1);
     u.SpeedButton5->click();
     QCOMPARE(okno.Pamiec.LiczbaWpisow(), 499);
     QCOMPARE(Wiersz(okno, 499), QStringList({"499", ostatni.Naleznosc, ostatni.OdDnia, ostatni.DoDnia,
@@ -521,6 +523,7 @@ void TestOknaPamieci::kalkulatorIKolor()
     const QColor poczatkowy = okno.pam.kolorTekstu();
     u.SpeedButton6->click(); // cancelled
     QCOMPARE(okno.pam.kolorTekstu(), poczatkowy);
+    QCOMPARE(t.skrypt.kolorPoczatkowy.value(0), poczatkowy); // nothing chosen yet: the grid's own
     const QColor wybrany(0x12, 0x34, 0x56);
     QVERIFY(wybrany != poczatkowy);
     t.skrypt.kolory = {wybrany};
@@ -549,6 +552,82 @@ void TestOknaPamieci::drukujZestawienie()
     QVERIFY(firma.isEnabled());
     QVERIFY(firma.isVisible());
     QVERIFY(t.skrypt.komunikaty.isEmpty());
+}
+
+void TestOknaPamieci::naglowekStaly()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(Zapamietaj(t, QString::number(i * 1000)));
+    u.sb9->click();
+    QCOMPARE(okno.pam.wiersze(), 501);
+
+    // Scrolled down to row 480 the header stays on top.
+    u.pam->scrollToItem(u.pam->item(479, 0) ? u.pam->item(479, 0)
+                                            : (okno.pam.ustawKomorke(0, 480, "480"), u.pam->item(479, 0)),
+                        QAbstractItemView::PositionAtTop);
+    QVERIFY(u.pam->rowAt(0) > 400);
+    QVERIFY(u.pam->horizontalHeader()->isVisible());
+    QCOMPARE(u.pam->horizontalHeader()->y(), u.pam->viewport()->y() - u.pam->horizontalHeader()->height());
+    QCOMPARE(okno.pam.komorka(1, 0), QStringLiteral("Należność"));
+    QCOMPARE(okno.pam.komorka(0, 480), QStringLiteral("480"));
+
+    // A click on the header does not move the cursor: "Kasuj wiersz" deletes the row chosen before.
+    u.pam->scrollToTop();
+    okno.pam.ustawBiezacaKomorke(1, 3);
+    QHeaderView *naglowek = u.pam->horizontalHeader();
+    QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, {}, QPoint(naglowek->sectionPosition(1) + 5, 5));
+    QCOMPARE(okno.pam.biezacyWiersz(0), 3);
+    u.SpeedButton5->click();
+    QCOMPARE(okno.Pamiec.LiczbaWpisow(), 2);
+    QCOMPARE(okno.pam.komorka(1, 1), QStringLiteral("   1000.00"));
+    QCOMPARE(okno.pam.komorka(1, 2), QStringLiteral("   2000.00"));
+    // A table without any cursor yet deletes row 1, as before.
+    u.pam->setCurrentIndex(QModelIndex());
+    u.SpeedButton5->click();
+    QCOMPARE(okno.pam.komorka(1, 1), QStringLiteral("   2000.00"));
+}
+
+void TestOknaPamieci::kolorOdKoloruSiatki()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    // The table's colour dialog too, when the table has no colour file.
+    QFile::remove(t.folder.plik("RAZARAD/kolor1.dat"));
+    u.sb7->click();
+    QCOMPARE(t.skrypt.kolorPoczatkowy.value(0), okno.od.kolorTekstu());
+
+    u.sb9->click();
+    QTRY_VERIFY(u.pam->viewport()->isVisible());
+    QCoreApplication::processEvents();
+
+    // With nothing chosen yet the dialog starts at the grid's colour, so OK without a choice keeps
+    // the text as it was instead of white on white.
+    u.SpeedButton6->click();
+    QCOMPARE(t.skrypt.kolorPoczatkowy.value(1), okno.pam.kolorTekstu());
+
+    // A chosen colour is painted at once.
+    struct LicznikMalowania : QObject
+    {
+        int liczba = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++liczba;
+            return false;
+        }
+    } licznik;
+    u.pam->viewport()->installEventFilter(&licznik);
+    t.skrypt.kolory = {QColor(0x80, 0, 0)};
+    u.SpeedButton6->click();
+    QTRY_VERIFY(licznik.liczba > 0);
 }
 
 QTEST_MAIN(TestOknaPamieci)

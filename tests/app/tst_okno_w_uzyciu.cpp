@@ -1,0 +1,339 @@
+// The main window as it is used on Linux: editing keys and paste in the filtered edits and the grid,
+// Enter and Tab, the program's fonts, the banner, and working folders of any name.
+// Keys are sent with the texts a real X11 keyboard gives (Delete "\x7f", Ctrl+C "\x03").
+#include "okno_testowe.h"
+
+#include "location/lokalizacja.h"
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QMenu>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+void Klawisz(QWidget *cel, int klawisz, Qt::KeyboardModifiers modyfikatory, const QString &tekst)
+{
+    QKeyEvent nacisk(QEvent::KeyPress, klawisz, modyfikatory, tekst);
+    QApplication::sendEvent(cel, &nacisk);
+    QKeyEvent zwolnienie(QEvent::KeyRelease, klawisz, modyfikatory, tekst);
+    QApplication::sendEvent(cel, &zwolnienie);
+}
+
+void Ctrl(QWidget *cel, char litera)
+{
+    Klawisz(cel, Qt::Key_A + (litera - 'A'), Qt::ControlModifier, QString(QChar(litera - 'A' + 1)));
+}
+
+QClipboard *Schowek()
+{
+    return QGuiApplication::clipboard();
+}
+
+// "Paste" of the edit's own context menu.
+void WklejZMenu(QLineEdit *pole)
+{
+    QContextMenuEvent zdarzenie(QContextMenuEvent::Keyboard, QPoint(5, 5), pole->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pole, &zdarzenie);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *wklej = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(wklej);
+    wklej->trigger();
+    menu->close();
+}
+
+// The edit under test: kwota, razem, or the editor of a cell of the grid `od`.
+QLineEdit *Pole(OknoTestowe &t, const QString &nazwa)
+{
+    if (nazwa != QLatin1String("od"))
+        return t.okno->findChild<QLineEdit *>(nazwa);
+    QTableWidget *od = t.ui().od;
+    od->setCurrentCell(0, 3);
+    od->editItem(od->item(0, 3) ? od->item(0, 3) : (od->setItem(0, 3, new QTableWidgetItem), od->item(0, 3)));
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+}
+
+} // namespace
+
+class TestOknaWUzyciu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void klawiszeEdycyjne_data();
+    void klawiszeEdycyjne();
+    void wklejanieFiltrowane_data();
+    void wklejanieFiltrowane();
+    void schowekSiatki();
+    void enterWylicza_data();
+    void enterWylicza();
+    void kolejnoscTab();
+    void czcionkiProjektu();
+    void nazwaTabeliBezZnacznikow();
+    void folderDowolnejNazwy_data();
+    void folderDowolnejNazwy();
+};
+
+void TestOknaWUzyciu::klawiszeEdycyjne_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("kwota") << "kwota";
+    QTest::newRow("razem") << "razem";
+    QTest::newRow("cell editor of od") << "od";
+}
+
+void TestOknaWUzyciu::klawiszeEdycyjne()
+{
+    QFETCH(QString, nazwa);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QLineEdit *pole = Pole(t, nazwa);
+    QVERIFY(pole);
+    QTest::keyClicks(pole, QStringLiteral("4000"));
+    QCOMPARE(pole->text(), QStringLiteral("4000"));
+
+    Klawisz(pole, Qt::Key_Home, Qt::NoModifier, QString());
+    Klawisz(pole, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QCOMPARE(pole->text(), QStringLiteral("000"));
+    Ctrl(pole, 'Z');
+    QCOMPARE(pole->text(), QStringLiteral("4000"));
+
+    Ctrl(pole, 'A');
+    QCOMPARE(pole->selectedText(), QStringLiteral("4000"));
+    Schowek()->clear();
+    Ctrl(pole, 'C');
+    QCOMPARE(Schowek()->text(), QStringLiteral("4000"));
+    Schowek()->clear();
+    Ctrl(pole, 'X');
+    QCOMPARE(pole->text(), QString());
+    QCOMPARE(Schowek()->text(), QStringLiteral("4000"));
+    Ctrl(pole, 'V');
+    QCOMPARE(pole->text(), QStringLiteral("4000"));
+    // A typed character is still judged.
+    QTest::keyClicks(pole, QStringLiteral(",5x"));
+    QCOMPARE(pole->text(), QStringLiteral("4000.5"));
+}
+
+void TestOknaWUzyciu::wklejanieFiltrowane_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("schowek");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("kwota") << "kwota"
+                           << "1 234,56"
+                           << "1234.56";
+    QTest::newRow("razem") << "razem"
+                           << "zł 1 030,50\n"
+                           << "1030.50";
+    QTest::newRow("date into od") << "od"
+                                  << "2021/01/01"
+                                  << "20210101";
+    QTest::newRow("rate into od") << "od"
+                                  << " -7,5 %"
+                                  << "-7.5";
+}
+
+void TestOknaWUzyciu::wklejanieFiltrowane()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QString, schowek);
+    QFETCH(QString, wynik);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QLineEdit *pole = Pole(t, nazwa);
+    QVERIFY(pole);
+    Schowek()->setText(schowek);
+
+    Ctrl(pole, 'V');
+    QCOMPARE(pole->text(), wynik);
+    pole->clear();
+    Klawisz(pole, Qt::Key_Insert, Qt::ShiftModifier, QString());
+    QCOMPARE(pole->text(), wynik);
+    pole->clear();
+    WklejZMenu(pole);
+    QCOMPARE(pole->text(), wynik);
+    // Text committed by an input method passes the same rule.
+    pole->clear();
+    QInputMethodEvent metoda;
+    metoda.setCommitString(schowek);
+    QApplication::sendEvent(pole, &metoda);
+    QCOMPARE(pole->text(), wynik);
+    if (nazwa == QLatin1String("od"))
+        QCOMPARE(okno.od.komorka(3, 0), wynik); // the cell follows its editor
+}
+
+void TestOknaWUzyciu::schowekSiatki()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QTableWidget *od = t.ui().od;
+    const QStringList wiersze[] = {{"2007-01-01", "2007-06-30", "365", "10", "1"},
+                                   {"2007-07-01", "", "365", "12", "2"}};
+    for (int w = 0; w < 2; ++w)
+        for (int k = 0; k < 5; ++k)
+            okno.od.ustawKomorke(k, w, wiersze[w].at(k));
+    od->setFocus();
+
+    // Copy: the selected block as tab-separated rows.
+    od->setCurrentCell(0, 0);
+    od->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 3), true);
+    Ctrl(od, 'C');
+    QCOMPARE(Schowek()->text(), QStringLiteral("2007-01-01\t2007-06-30\t365\t10\n2007-07-01\t\t365\t12"));
+
+    // Paste: rows from the current cell on, each cell through the grid's rule; what falls outside
+    // the grid is dropped.
+    Schowek()->setText(QStringLiteral("2021/01/01\t2021-06-30\t365\t7,5 %\r\n2021-07-01\t\t365\t8\r\n"));
+    od->setCurrentCell(5, 0);
+    Ctrl(od, 'V');
+    QCOMPARE(okno.od.komorka(0, 5), QStringLiteral("20210101"));
+    QCOMPARE(okno.od.komorka(3, 5), QStringLiteral("7.5"));
+    QCOMPARE(okno.od.komorka(0, 6), QStringLiteral("2021-07-01"));
+    QCOMPARE(okno.od.komorka(3, 6), QStringLiteral("8"));
+    QCOMPARE(okno.od.komorka(0, 7), QString());
+    od->setCurrentCell(199, 3);
+    Ctrl(od, 'V');
+    QCOMPARE(okno.od.komorka(3, 199), QStringLiteral("20210101"));
+    QCOMPARE(okno.od.komorka(4, 199), QStringLiteral("2021-06-30"));
+
+    // Delete clears the selected cells and nothing else; no editor is left open.
+    od->setCurrentCell(0, 0);
+    od->clearSelection();
+    od->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
+    Klawisz(od, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QCOMPARE(okno.od.komorka(2, 0), QString());
+    QCOMPARE(okno.od.komorka(3, 1), QString());
+    QCOMPARE(okno.od.komorka(1, 0), QStringLiteral("2007-06-30"));
+    QCOMPARE(okno.od.komorka(4, 1), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), od);
+
+    // Cut = copy, then clear.
+    od->clearSelection();
+    od->setRangeSelected(QTableWidgetSelectionRange(1, 0, 1, 0), true);
+    Ctrl(od, 'X');
+    QCOMPARE(Schowek()->text(), QStringLiteral("2007-07-01"));
+    QCOMPARE(okno.od.komorka(0, 1), QString());
+}
+
+void TestOknaWUzyciu::enterWylicza_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<QString>("naleznoscgl");
+    QTest::newRow("kwota") << "kwota" << 1 << "        1000.00";
+    QTest::newRow("oddnia") << "oddnia" << 1 << "        1000.00";
+    QTest::newRow("dodnia") << "dodnia" << 1 << "        1000.00";
+    QTest::newRow("razem") << "razem" << 2 << "        1000.00";
+}
+
+void TestOknaWUzyciu::enterWylicza()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(int, rodzaj);
+    QFETCH(QString, naleznoscgl);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    u.r2->click();
+    u.kwota->setText(QStringLiteral("1000"));
+    u.oddnia->setText(QStringLiteral("2007-06-01"));
+    u.dodnia->setText(QStringLiteral("2007-07-31"));
+    u.razem->setText(QStringLiteral("1030.50"));
+    okno.Wynik.RodzajWyliczenia = 0;
+    t.skrypt.wpisy = {QStringLiteral("0.05")};
+    QTest::keyClick(okno.findChild<QLineEdit *>(nazwa), Qt::Key_Return);
+    QCOMPARE(t.skrypt.zapytania.size(), 1);
+    QCOMPARE(int(okno.Wynik.RodzajWyliczenia), rodzaj);
+    QCOMPARE(u.naleznoscgl->text(), naleznoscgl);
+}
+
+void TestOknaWUzyciu::kolejnoscTab()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    Ui::Todsetki_f &u = t.ui();
+    u.od->setCurrentCell(3, 1);
+    u.od->setFocus();
+    QStringList kolejne;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        kolejne.append(QApplication::focusWidget()->objectName());
+    }
+    // Tab leaves the grid at once, skips the read-only results and follows the form's reading order;
+    // a group of radio buttons is one stop.
+    QCOMPARE(kolejne,
+             QStringList({"kwota", "oddnia", "dodnia", "kp1", "razem", "r1", "od", "kwota", "oddnia"}));
+}
+
+void TestOknaWUzyciu::czcionkiProjektu()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    Ui::Todsetki_f &u = t.ui();
+    QCOMPARE(QFontInfo(u.Label18->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(u.kwota->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(u.razem->font()).family(), QStringLiteral("Liberation Mono"));
+    // "wersja sieciowa" ends beside the names panel, not past its edge.
+    const int koniec = u.Label18->x() + u.Label18->fontMetrics().horizontalAdvance(u.Label18->text());
+    QVERIFY2(koniec <= 16 + 337, qPrintable(QString::number(koniec)));
+}
+
+void TestOknaWUzyciu::nazwaTabeliBezZnacznikow()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    okno.nazwy.ustawKomorke(1, 1, QStringLiteral("<b>x</b>"));
+    u.sb12->click();
+    u.BitBtn16->click();
+    okno.Timer1Timer();
+    QCOMPARE(u.Panel1->text(), QStringLiteral("<b>x</b>"));
+    // Shown as typed: as wide as its markup, not as one bold letter.
+    QVERIFY(u.Panel1->sizeHint().width() >= u.Panel1->fontMetrics().horizontalAdvance(u.Panel1->text()));
+}
+
+void TestOknaWUzyciu::folderDowolnejNazwy_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("Cyrillic") << QStringLiteral("Розрахунки");
+    QTest::newRow("Greek") << QStringLiteral("Τόκοι");
+    QTest::newRow("emoji") << QStringLiteral("odsetki \U0001F4B0");
+    QTest::newRow("longer than 200") << QString(120, QLatin1Char('a')) + QStringLiteral("/") +
+                                            QString(120, 'b');
+}
+
+void TestOknaWUzyciu::folderDowolnejNazwy()
+{
+    QFETCH(QString, nazwa);
+    OknoTestowe t;
+    const QString folder = t.folder.sciezka() + QLatin1Char('/') + nazwa;
+    for (const char *podfolder : {"Admini", "RAZARAD", "FONT"})
+        QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(podfolder)));
+    QVERIFY(QDir::setCurrent(folder));
+    // Every start, not only the first, runs without the moved-program question.
+    for (int start = 0; start < 2; ++start) {
+        t.okno.reset();
+        Todsetki_f &okno = t.uruchom();
+        QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(t.skrypt.komunikaty.value(0).tekst));
+        QVERIFY(!t.skrypt.zakonczono);
+        QCOMPARE(okno.KatalogBazy, folder);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/RAZARAD/razarad1.dat")));
+    }
+    // The windows that ask for the base folder find the real one, not its stored spelling.
+    QCOMPARE(UstalKatalogBazy(folder, nullptr), folder);
+}
+
+QTEST_MAIN(TestOknaWUzyciu)
+#include "tst_okno_w_uzyciu.moc"

@@ -1,0 +1,150 @@
+// The rate-table store over a folder: default files, tables, colours and names, byte for byte.
+#include "folder_testowy.h"
+#include "platform/bledy.h"
+#include "tables/magazyn_tabel.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestMagazynuTabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void brakujacePliki();
+    void tabela();
+    void krotkiPlikTabeli();
+    void numerWiersza_data();
+    void numerWiersza();
+    void nazwy();
+    void kolor();
+    void brakFolderuRazarad();
+};
+
+void TestMagazynuTabel::brakujacePliki()
+{
+    FolderTestowy f;
+    MagazynTabel m(f.sciezka());
+    // Existing files are never touched, whatever their size.
+    ZapiszPlik(f.plik("RAZARAD/kolor3.dat"), "\x01\x02");
+    ZapiszPlik(f.plik("RAZARAD/razarad7.dat"), "x");
+    m.UtworzBrakujaceKolory();
+    m.UtworzBrakujaceNazwy();
+    m.UtworzBrakujaceTabele();
+    for (int n = 1; n <= 10; ++n) {
+        QCOMPARE(CzytajPlik(f.plik(QStringLiteral("RAZARAD/kolor%1.dat").arg(n))),
+                 n == 3 ? QByteArray("\x01\x02") : QByteArray(4, '\0'));
+        QCOMPARE(CzytajPlik(f.plik(QStringLiteral("RAZARAD/razarad%1.dat").arg(n))),
+                 n == 7 ? QByteArray("x") : QByteArray(9600, '\0'));
+    }
+    QByteArray nazwy(310, '\0');
+    nazwy.replace(31, 31, OczekiwanePole(30, "Razarad umowne"));
+    QCOMPARE(CzytajPlik(f.plik("RAZARAD/nazwy.dat")), nazwy);
+}
+
+void TestMagazynuTabel::tabela()
+{
+    FolderTestowy f;
+    MagazynTabel m(f.sciezka());
+    TabelaOdsetek t;
+    t.pole(0, 1) = QStringLiteral("2007-01-01");
+    t.pole(1, 200) = QStringLiteral("2008-01-01123"); // 13 characters: stored as 11
+    t.pole(3, 2) = QStringLiteral("12.5");
+    m.ZapiszTabele(4, t);
+    const QByteArray plik = CzytajPlik(f.plik("RAZARAD/razarad4.dat"));
+    QCOMPARE(plik.size(), 9600);
+    QCOMPARE(plik.mid(0, 12), OczekiwanePole(11, "2007-01-01"));
+    QCOMPARE(plik.mid(2400 + 199 * 12, 12), OczekiwanePole(11, "2008-01-011"));
+    QCOMPARE(plik.mid(7200 + 12, 12), OczekiwanePole(11, "12.5"));
+
+    // A longer file is read by its first record; saving rewrites it to one record.
+    ZapiszPlik(f.plik("RAZARAD/razarad4.dat"), plik + QByteArray(50, 'z'));
+    const TabelaOdsetek odczytana = m.CzytajTabele(4);
+    QCOMPARE(odczytana.pole(1, 200), QStringLiteral("2008-01-011"));
+    QCOMPARE(odczytana.pole(3, 2), QStringLiteral("12.5"));
+    m.ZapiszTabele(4, odczytana);
+    QCOMPARE(CzytajPlik(f.plik("RAZARAD/razarad4.dat")), plik);
+}
+
+void TestMagazynuTabel::krotkiPlikTabeli()
+{
+    FolderTestowy f;
+    ZapiszPlik(f.plik("RAZARAD/razarad5.dat"), QByteArray(9599, '\0'));
+    try {
+        MagazynTabel(f.sciezka()).CzytajTabele(5);
+        QFAIL("a short table was read");
+    } catch (const BladWeWy &e) {
+        QVERIFY(e.tekst().startsWith(QStringLiteral("Read beyond end of file\n")));
+    }
+}
+
+void TestMagazynuTabel::numerWiersza_data()
+{
+    QTest::addColumn<QString>("odDaty");
+    QTest::addColumn<QString>("lp");
+    QTest::addColumn<QString>("lpDlaKazdejDaty");
+    QTest::newRow("full date") << "2007-01-01"
+                               << "7"
+                               << "7";
+    QTest::newRow("9 characters") << "2007-7-01"
+                                  << ""
+                                  << "7";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void TestMagazynuTabel::numerWiersza()
+{
+    QFETCH(QString, odDaty);
+    QFETCH(QString, lp);
+    QFETCH(QString, lpDlaKazdejDaty);
+    TabelaOdsetek t;
+    t.pole(0, 7) = odDaty;
+    t.pole(2, 7) = QStringLiteral("365"); // other cells play no part
+    QCOMPARE(NumerWiersza(t, 7), lp);
+    QCOMPARE(NumerWiersza(t, 7, true), lpDlaKazdejDaty);
+}
+
+void TestMagazynuTabel::nazwy()
+{
+    FolderTestowy f;
+    MagazynTabel m(f.sciezka());
+    NazwyTabel n;
+    n.nazwy[0] = QStringLiteral("ustawowe");
+    n.nazwy[1] = QStringLiteral("zmienione");
+    n.nazwy[3] = QStringLiteral("Odsetki za opóźnienie w transakcjach handlowych");
+    const NazwyTabel zapisane = m.ZapiszNazwy(n);
+    QCOMPARE(zapisane.nazwy[1], QStringLiteral("Razarad umowne"));
+    QCOMPARE(zapisane.nazwy[3], n.nazwy[3].left(30));
+    const QByteArray plik = CzytajPlik(f.plik("RAZARAD/nazwy.dat"));
+    QCOMPARE(plik.size(), 310);
+    QCOMPARE(plik.mid(0, 31), OczekiwanePole(30, "ustawowe"));
+    QCOMPARE(plik.mid(93, 31), OczekiwanePole(30, "Odsetki za op\xF3\x9Fnienie w transa"));
+    QCOMPARE(m.CzytajNazwy().nazwy, zapisane.nazwy);
+}
+
+void TestMagazynuTabel::kolor()
+{
+    FolderTestowy f;
+    MagazynTabel m(f.sciezka());
+    QVERIFY(!m.IstniejeKolor(6));
+    m.ZapiszKolor(6, QColor(0xAA, 0xBB, 0xCC));
+    QVERIFY(m.IstniejeKolor(6));
+    QCOMPARE(CzytajPlik(f.plik("RAZARAD/kolor6.dat")), QByteArray("\xAA\xBB\xCC\x00", 4));
+    QCOMPARE(m.CzytajKolor(6), QColor(0xAA, 0xBB, 0xCC));
+}
+
+void TestMagazynuTabel::brakFolderuRazarad()
+{
+    FolderTestowy f(false);
+    try {
+        MagazynTabel(f.sciezka()).UtworzBrakujaceKolory();
+        QFAIL("files were created without their folder");
+    } catch (const BladWeWy &) {
+    }
+    QVERIFY(QDir(f.sciezka()).isEmpty());
+}
+
+QTEST_MAIN(TestMagazynuTabel)
+#include "tst_magazyn_tabel.moc"
