@@ -52,6 +52,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     Timer1->start();
 
     Polacz();
+    // Set before the start-up sequence, which may stop early: no file is ever named from an empty folder.
+    KatalogBazy = FolderRoboczy();
     Obsluz(&Todsetki_f::FormCreate);
 }
 

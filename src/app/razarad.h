@@ -22,6 +22,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+// Shown in a memory total that overflows.
+inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
+
 class Todsetki_f : public QMainWindow
 {
     Q_OBJECT

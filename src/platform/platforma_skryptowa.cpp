@@ -2,10 +2,24 @@
 
 #include "platform/bledy.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace {
+
+int KursorTeraz()
+{
+    const QCursor *kursor = QGuiApplication::overrideCursor();
+    return kursor ? int(kursor->shape()) : -1;
+}
+
+} // namespace
+
 Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const QString &tekst,
                                         Przyciski przyciski, Ikona ikona)
 {
     komunikaty.append({tytul, tekst, przyciski, ikona});
+    kursory.append(KursorTeraz());
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
     return odpowiedzi.isEmpty() ? Odpowiedz::Nie : odpowiedzi.takeFirst();
@@ -14,6 +28,7 @@ Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const Q
 void PlatformaSkryptowa::PokazBlad(const QString &tekst)
 {
     bledy.append(tekst);
+    kursory.append(KursorTeraz());
     komunikaty.append({QStringLiteral("Duvorazeri zuzaruzid"), tekst, Przyciski::OK, Ikona::Blad});
 }
 
@@ -21,6 +36,7 @@ std::optional<QString> PlatformaSkryptowa::PoleWprowadzania(QWidget *, const QSt
                                                             const QString &zacheta, const QString &)
 {
     zapytania.append({tytul, zacheta});
+    kursory.append(KursorTeraz());
     return wpisy.isEmpty() ? std::nullopt : wpisy.takeFirst();
 }
 
