@@ -210,19 +210,20 @@ void TestOknaGlownego::startPoBledachPomocniczych()
 
 void TestOknaGlownego::przerwanyStartZnaFolder()
 {
-    // A damaged data-location file stops the start-up, but the base folder is the working folder,
-    // never the root: saving a table writes there.
+    // A damaged history and a damaged data-location file: the start-up stops at the second, but
+    // the base folder is the working folder, never the root, so the files are looked for and saved there.
     OknoTestowe t;
+    ZapiszPlik(t.folder.plik("Admini/historia.dat"), QByteArray(3, 'x'));
     ZapiszPlik(t.folder.plik("Admini/siec.dat"), QByteArray(5, '\1'));
     Todsetki_f &okno = t.uruchom();
-    QCOMPARE(t.skrypt.bledy, QStringList({"Read beyond end of file\n" + t.folder.plik("Admini/siec.dat")}));
+    QCOMPARE(t.skrypt.bledy, QStringList({"Read beyond end of file\n" + t.folder.plik("Admini/historia.dat"),
+                                          "Read beyond end of file\n" + t.folder.plik("Admini/siec.dat")}));
     QCOMPARE(okno.KatalogBazy, t.folder.sciezka());
     t.ui().r1->click();
-    // The colour file is looked for in the working folder, not under "/".
-    QCOMPARE(t.skrypt.bledy.value(1), "File not found\n" + t.folder.plik("RAZARAD/kolor1.dat"));
+    QCOMPARE(t.skrypt.bledy.value(2), "File not found\n" + t.folder.plik("RAZARAD/kolor1.dat"));
     okno.od.ustawKomorke(0, 0, QStringLiteral("2007-01-01"));
     t.ui().sb->click();
-    QCOMPARE(t.skrypt.bledy.size(), 2);
+    QCOMPARE(t.skrypt.bledy.size(), 3);
     QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat")).mid(0, 12), OczekiwanePole(11, "2007-01-01"));
 }
 
