@@ -8,7 +8,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -202,14 +201,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     SprawdzTeksty(s, przed, w);
     Wymagaj(d.pytania <= 1, "the rate was asked more than once");
 
-    // The simulation equals its definition, bit for bit, when the definition (square in the days) is cheap
-    // enough.
-    if (operacja == 2 &&
-        std::count_if(t.cbegin(), t.cend(),
-                      [](const WierszTabeli &w) { return !w.odDaty.isEmpty() || !w.doDaty.isEmpty(); }) <=
-            4 &&
-        DataKalendarzowa(przed.oddnia) && DataKalendarzowa(przed.dodnia) &&
-        PorownajDaty(przed.oddnia, przed.dodnia) <= 0 && DniMiedzyDatami(przed.oddnia, przed.dodnia) < 400) {
+    // The simulation equals its definition, bit for bit, when the definition is cheap enough: it makes
+    // a full run over every row up to the last one in use on each day up to the end date (an end date
+    // not after the start is never met: 36600 steps).
+    int wierszeWUzyciu = 0;
+    for (int i = 0; i < LiczbaWierszyTabeli; ++i)
+        if (!t[i].odDaty.isEmpty() || !t[i].doDaty.isEmpty())
+            wierszeWUzyciu = i + 1;
+    if (operacja == 2 && DataKalendarzowa(przed.oddnia) && DataKalendarzowa(przed.dodnia) &&
+        PorownajDaty(przed.oddnia, przed.dodnia) < 0 &&
+        qint64(DniMiedzyDatami(przed.oddnia, przed.dodnia)) * (wierszeWUzyciu + 1) <= 4000) {
         StanOkna sw = przed;
         WynikWyliczenia ww;
         Dialogi dw;
