@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when any is missing.
+#   scripts/pakiety.sh --fuzz   the same plus what the fuzz targets need
 set -euo pipefail
 
 PAKIETY=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 poppler-utils)
+# --fuzz: also clang and its runtime libraries (libFuzzer, the sanitizers) for scripts/fuzz.sh.
+if [[ "${1:-}" == "--fuzz" ]]; then
+    PAKIETY+=(clang libclang-rt-dev)
+fi
 
 brakujace=()
 for p in "${PAKIETY[@]}"; do

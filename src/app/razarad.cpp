@@ -61,6 +61,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     // Beside the dates, in the free space right of the two calculation buttons.
     (new UwagaTerminu(m_ui->oddnia, m_ui->Panel5))->setGeometry(196, 90, 203, 90);
     UstawKlawiature();
+    // Set before the start-up sequence, which may stop early: no file is ever named from an empty folder.
+    KatalogBazy = FolderRoboczy();
     Obsluz(&Todsetki_f::FormCreate);
 }
 

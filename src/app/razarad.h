@@ -27,6 +27,9 @@ class QLineEdit;
 class QRadioButton;
 class Trekompensata_f;
 
+// Shown in a memory total that overflows.
+inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
+
 class Todsetki_f : public QMainWindow
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include "platform/platforma.h"
 #include "ui_razarad.h"
 
+#include <cmath>
+
 void Todsetki_f::Timer1Timer()
 {
     Ui::Todsetki_f &u = *m_ui;
@@ -23,9 +25,13 @@ void Todsetki_f::Timer1Timer()
         sumaNaleznosci += CzytajLiczbe(pam.komorka(1, w));
         sumaOdsetek += CzytajLiczbe(pam.komorka(4, w));
     }
-    UstawTekst(u.nal, FormatKwoty(sumaNaleznosci, 10));
-    UstawTekst(u.ods, FormatKwoty(sumaOdsetek, 10));
-    UstawTekst(u.sumangods, FormatKwoty(sumaNaleznosci + sumaOdsetek, 10));
+    // A sum past the largest double is no amount: it says so instead of showing INF.
+    const auto suma = [](double x) {
+        return std::isfinite(x) ? FormatKwoty(x, 10) : TekstSumyPrzepelnionej.rightJustified(10);
+    };
+    UstawTekst(u.nal, suma(sumaNaleznosci));
+    UstawTekst(u.ods, suma(sumaOdsetek));
+    UstawTekst(u.sumangods, suma(sumaNaleznosci + sumaOdsetek));
 
     static const int kolejnosc[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
     bool tabelaWybrana = false;

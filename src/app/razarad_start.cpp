@@ -5,6 +5,7 @@
 #include "app/razarad.h"
 #include "history/historia.h"
 #include "location/lokalizacja.h"
+#include "platform/bledy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "tables/pliki_tabel.h"
@@ -17,9 +18,13 @@ void Todsetki_f::FormCreate()
 {
     const QString folderRoboczy = FolderRoboczy();
 
-    historia().PobierzDane(folderRoboczy, platforma().Teraz());
+    // The history entry and the companion's file serve others: a failure there is shown, and the
+    // start-up goes on so that the data location is still decided.
+    ObsluzZdarzenie([&] { historia().PobierzDane(folderRoboczy, platforma().Teraz()); });
     KatalogBazy = folderRoboczy;
-    ZapiszPlikRekordu(Sciezka(folderRoboczy, PlikKonfiguracjiBrevin()), KonfiguracjaBrevin{KatalogBazy});
+    ObsluzZdarzenie([&] {
+        ZapiszPlikRekordu(Sciezka(folderRoboczy, PlikKonfiguracjiBrevin()), KonfiguracjaBrevin{KatalogBazy});
+    });
 
     const QString plikWersji = Plik(PlikWersji());
     if (!IstniejePlik(plikWersji))

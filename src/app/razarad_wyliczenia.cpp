@@ -1,5 +1,6 @@
 // The calculator's buttons: the window copies its edits into the engine and the results back.
 #include "app/razarad.h"
+#include "platform/kursor.h"
 #include "platform/platforma.h"
 #include "ui_razarad.h"
 
@@ -91,6 +92,7 @@ QVector<WierszTabeli> Todsetki_f::TabelaZSiatki() const
 void Todsetki_f::Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
                                          const QString &, DialogiWyliczen &))
 {
+    const KursorZajety kursor; // a wide table can take seconds
     StanOkna stan = CzytajStan();
     DialogiOkna dialogi(this, [this, &stan] { ZapiszStan(stan); });
     try {

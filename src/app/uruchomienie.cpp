@@ -10,8 +10,16 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
+void PrzygotujProces()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int UruchomProgram(int argc, char *argv[])
 {
+    PrzygotujProces();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafika/ikona.png")));

@@ -106,6 +106,24 @@ bool DataMaPoprawnaDlugosc(const QString &data)
     return data.size() == 10;
 }
 
+bool DataKalendarzowa(const QString &data)
+{
+    if (!DataMaPoprawnaDlugosc(data))
+        return false;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char16_t znak = data.at(i).unicode();
+        const bool separator = (i == 4 || i == 7);
+        if (separator ? znak != u'-' : (znak < u'0' || znak > u'9'))
+            return false;
+    }
+    const CzesciDaty d = CzytajDate(data);
+    if (d.rok < 1 || d.miesiac < 1 || d.miesiac > 12 || d.dzien < 1)
+        return false;
+    static const int dlugosci[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int dlugosc = (d.miesiac == 2 && RokPrzestepny(d.rok)) ? 29 : dlugosci[d.miesiac - 1];
+    return d.dzien <= dlugosc;
+}
+
 int PorownajDaty(const QString &a, const QString &b)
 {
     // Code-unit order, a prefix first; for the program's texts this is the character-code order.

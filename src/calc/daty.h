@@ -9,7 +9,9 @@ qint32 NumerDnia(const QString &data);
 qint32 DniMiedzyDatami(const QString &pierwszy, const QString &ostatni);
 // The following day: year unpadded, month and day two digits.
 QString NastepnyDzien(const QString &data);
-// The only check the calculations make on a date edit.
+// Exactly ten characters.
 bool DataMaPoprawnaDlugosc(const QString &data);
+// The check of a date edit: "RRRR-MM-DD" in digits naming a day of the calendar (year 1 to 9999).
+bool DataKalendarzowa(const QString &data);
 // Text ordering by character code, a prefix first (<0, 0, >0).
 int PorownajDaty(const QString &a, const QString &b);

@@ -5,6 +5,7 @@
 #include "platform/bledy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -57,6 +58,13 @@ inline double Dyskontuj(double s, double q, qint64 dni)
     return s;
 }
 
+// The end of a run of days: from finite values only an overflow makes an infinity, and a NaN
+// needs an infinity first, so a run that left the finite range overflowed.
+double SkonczonaPoPetli(double x)
+{
+    return std::isfinite(x) ? x : Skonczona(HUGE_VAL);
+}
+
 QString Ciete(const QString &tekst)
 {
     return tekst.left(DlugoscPolaPozycji);
@@ -103,7 +111,7 @@ const WierszTabeli &Wiersz(const QVector<WierszTabeli> &tabela, int numer)
 // Returns the day count, or nullopt after a message.
 std::optional<qint32> SprawdzDaty(StanOkna &stan, WynikWyliczenia &wynik, DialogiWyliczen &dialogi)
 {
-    if (!DataMaPoprawnaDlugosc(stan.oddnia) || !DataMaPoprawnaDlugosc(stan.dodnia)) {
+    if (!DataKalendarzowa(stan.oddnia) || !DataKalendarzowa(stan.dodnia)) {
         Zatrzymaj(wynik, dialogi, ZlyFormatDaty);
         return std::nullopt;
     }
@@ -175,13 +183,14 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
             wynik.NaleznoscGlowna = P;
             double I = 0;
             if (!stan.kapitalizacja)
-                I = (static_cast<double>(*D) * P) * *r;
+                I = Skonczona((static_cast<double>(*D) * P) * *r);
             else
-                I = KapitalizujUmowne(I, P, *r, *D);
+                I = SkonczonaPoPetli(KapitalizujUmowne(I, P, *r, *D));
+            const double razem = Skonczona(P + I);
             wynik.LacznieRazarad = I;
             stan.naleznoscgl = FormatKwoty(P, 15);
             stan.kwotaodsetek = FormatKwoty(I, 15);
-            stan.razem = FormatKwoty(P + I, 15);
+            stan.razem = FormatKwoty(razem, 15);
             wynik.WynikDostepny = true;
             return Przebieg::Wynik;
         }
@@ -203,22 +212,24 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
             const double B = CzytajLiczbe(wiersz.liczbaDni);
             const double q = CzytajLiczbe(wiersz.stawka) / 100.0;
             if (!stan.kapitalizacja)
-                I = OdsetkiProste(d, P, q, B, I);
+                I = SkonczonaPoPetli(OdsetkiProste(d, P, q, B, I));
             else
-                I = KapitalizujOkres(I, P, q, B, d);
+                I = SkonczonaPoPetli(KapitalizujOkres(I, P, q, B, d));
+            const double odsetkiOkresu = Skonczona(I - Pprev);
             PozycjaWyliczenia &pozycja = wynik.RozbicieWyliczenia[k];
             pozycja.Kwota = Ciete(stan.kwota);
             pozycja.DataOd = Ciete(a);
             pozycja.DataDo = Ciete(b);
             pozycja.Stawka = Ciete(wiersz.stawka);
             pozycja.Dni = Ciete(QString::number(d));
-            pozycja.RazaradOkresu = Ciete(FormatKwoty(I - Pprev, 15));
+            pozycja.RazaradOkresu = Ciete(FormatKwoty(odsetkiOkresu, 15));
             Pprev = I;
         }
+        const double razem = Skonczona(P + I);
         wynik.LacznieRazarad = I;
         stan.kwotaodsetek = FormatKwoty(I, 15);
         stan.naleznoscgl = FormatKwoty(P, 15);
-        stan.razem = FormatKwoty(P + I, 15);
+        stan.razem = FormatKwoty(razem, 15);
         wynik.WynikDostepny = true;
         return Przebieg::Wynik;
     } catch (const BladArytmetyczny &) {
@@ -233,7 +244,8 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
 // ---- (a message or an arithmetic error); the simulation then runs that step in full. The window
 // ---- state is written by full runs only, at the end. Capitalised interest is carried over from
 // ---- the previous step where the sequence of per-day rates agrees: the same operations on the same
-// ---- values, so the same result, without the square cost.
+// ---- values, so the same result, without the square cost. Only the interest at the start of each
+// ---- period is kept (at most 201 values), never one value per day: a row may span thousands of years.
 class KrokiSymulacji
 {
 public:
@@ -241,9 +253,9 @@ public:
         : m_stan(stan), m_tabela(tabela), m_dataDzisiejsza(dataDzisiejsza)
     {
         m_P = CzytajLiczbe(stan.kwota);
-        m_oddniaDobra = DataMaPoprawnaDlugosc(stan.oddnia);
+        m_oddniaDobra = DataKalendarzowa(stan.oddnia);
         m_numerStartu = NumerDnia(stan.oddnia);
-        m_dni.assign(1, 0.0);
+        m_punkty.assign(1, 0.0);
         if (!stan.umowne) {
             const int liczba = std::min<int>(LiczbaWierszyTabeli, static_cast<int>(tabela.size()));
             m_wiersze.reserve(static_cast<size_t>(liczba));
@@ -255,88 +267,96 @@ public:
         }
     }
 
-    // The interest for oddnia..dodnia; nullopt when the full run would stop.
-    std::optional<double> Odsetki(const QString &dodnia, double stawkaUmowna)
+    // False when the full run for oddnia..dodnia would stop with a message or a zero base; an
+    // overflow shows only in Odsetki. Prepares the periods that Odsetki computes.
+    bool Przygotuj(const QString &dodnia)
     {
-        if (!m_oddniaDobra || !DataMaPoprawnaDlugosc(dodnia))
-            return std::nullopt;
+        if (!m_oddniaDobra || !DataKalendarzowa(dodnia))
+            return false;
         if (PorownajDaty(m_stan.oddnia, dodnia) > 0)
-            return std::nullopt;
+            return false;
         const qint32 numerKonca = NumerDnia(dodnia);
-        const qint32 D = numerKonca - m_numerStartu + 1;
+        m_D = numerKonca - m_numerStartu + 1;
+        m_nowe.clear();
         if (m_stan.umowne)
-            return OdsetkiUmowne(D, stawkaUmowna);
+            return true;
 
         if (!m_wierszStartuZnany) {
             m_wierszStartu = ZnajdzWiersz(m_tabela, m_stan.oddnia, m_dataDzisiejsza);
             m_wierszStartuZnany = true;
         }
         if (!m_wierszStartu)
-            return std::nullopt;
+            return false;
         const std::optional<int> koncowy = ZnajdzWiersz(m_tabela, dodnia, dodnia);
         if (!koncowy)
-            return std::nullopt;
+            return false;
         const int poczatkowy = *m_wierszStartu;
         const int n = *koncowy - poczatkowy + 1;
         if (n < 1)
-            return std::nullopt;
-
-        // The days of each period, as DniMiedzyDatami gives them.
-        auto dniOkresu = [&](int k) -> qint32 {
+            return false;
+        for (int k = 0; k < n; ++k) {
+            // The days of each period, as DniMiedzyDatami gives them.
             const Wiersz &w = m_wiersze[static_cast<size_t>(poczatkowy + k - 1)];
             const qint32 numerA = (k == 0) ? m_numerStartu : w.numerOd;
             const qint32 numerB = (k == n - 1) ? numerKonca : w.numerDo;
-            return numerB - numerA + 1;
-        };
+            const qint64 dni = qint64(numerB) - numerA + 1;
+            // Simple interest divides by every base; capitalisation only over days it runs.
+            if (w.B == 0.0 && (!m_stan.kapitalizacja || dni > 0))
+                return false;
+            m_nowe.push_back({poczatkowy + k, dni});
+        }
+        return true;
+    }
 
+    // The interest of the prepared step; nullopt when the full run would overflow.
+    std::optional<double> Odsetki(double stawkaUmowna)
+    {
+        if (m_stan.umowne)
+            return Sprawdzone(OdsetkiUmowne(m_D, stawkaUmowna));
         if (!m_stan.kapitalizacja) {
             double I = 0;
-            for (int k = 0; k < n; ++k) {
-                const Wiersz &w = m_wiersze[static_cast<size_t>(poczatkowy + k - 1)];
-                if (w.B == 0.0)
+            for (const Odcinek &o : m_nowe) {
+                const Wiersz &w = m_wiersze[static_cast<size_t>(o.wiersz - 1)];
+                const double poprzednie = I;
+                I = OdsetkiProste(static_cast<qint32>(o.dni), m_P, w.q, w.B, I);
+                if (!std::isfinite(I) || !std::isfinite(I - poprzednie))
                     return std::nullopt;
-                I = OdsetkiProste(dniOkresu(k), m_P, w.q, w.B, I);
             }
-            return I;
+            return Sprawdzone(I);
         }
 
-        m_nowe.clear();
-        for (int k = 0; k < n; ++k)
-            m_nowe.push_back({poczatkowy + k, std::max<qint64>(0, dniOkresu(k))});
-        // The longest common prefix of the per-day rows with the previous step.
+        for (Odcinek &o : m_nowe)
+            o.dni = std::max<qint64>(0, o.dni);
+        // The longest common prefix of the per-day rows with the previous step: whole periods
+        // 0..i-1, then `przesuniecie` days of period i.
         size_t i = 0;
-        qint64 wspolne = 0;
         qint64 przesuniecie = 0;
         while (i < m_nowe.size() && i < m_odcinki.size() && m_nowe[i].wiersz == m_odcinki[i].wiersz) {
             if (m_nowe[i].dni == m_odcinki[i].dni) {
-                wspolne += m_nowe[i].dni;
                 ++i;
                 continue;
             }
-            przesuniecie = std::min(m_nowe[i].dni, m_odcinki[i].dni);
-            wspolne += przesuniecie;
+            // A longer period goes on from where the previous step ended it; a shorter one is
+            // computed again from its start.
+            if (m_odcinki[i].dni < m_nowe[i].dni)
+                przesuniecie = m_odcinki[i].dni;
             break;
         }
-        m_dni.resize(static_cast<size_t>(wspolne) + 1);
-        double I = m_dni.back();
+        double I = (przesuniecie > 0) ? m_punkty[i + 1] : m_punkty[i];
+        m_punkty.resize(i + 1);
         for (; i < m_nowe.size(); ++i) {
             const Wiersz &w = m_wiersze[static_cast<size_t>(m_nowe[i].wiersz - 1)];
-            const qint64 pozostalo = m_nowe[i].dni - przesuniecie;
+            I = KapitalizujOkres(I, m_P, w.q, w.B, m_nowe[i].dni - przesuniecie);
             przesuniecie = 0;
-            if (pozostalo <= 0)
-                continue;
-            if (w.B == 0.0) {
+            m_punkty.push_back(I);
+            if (!std::isfinite(I) || !std::isfinite(I - m_punkty[i])) {
                 m_odcinki.clear();
-                m_dni.assign(1, 0.0);
+                m_punkty.assign(1, 0.0);
                 return std::nullopt;
-            }
-            for (qint64 j = 0; j < pozostalo; ++j) {
-                I = KapitalizujOkres(I, m_P, w.q, w.B, 1);
-                m_dni.push_back(I);
             }
         }
         m_odcinki.swap(m_nowe);
-        return I;
+        return Sprawdzone(I);
     }
 
 private:
@@ -350,6 +370,14 @@ private:
         int wiersz;
         qint64 dni;
     };
+
+    // The full run also adds the principal.
+    std::optional<double> Sprawdzone(double I) const
+    {
+        if (!std::isfinite(I) || !std::isfinite(m_P + I))
+            return std::nullopt;
+        return I;
+    }
 
     double OdsetkiUmowne(qint32 D, double r)
     {
@@ -372,11 +400,13 @@ private:
     double m_P = 0;
     bool m_oddniaDobra = false;
     qint32 m_numerStartu = 0;
+    qint32 m_D = 0;
     bool m_wierszStartuZnany = false;
     std::optional<int> m_wierszStartu;
     std::vector<Wiersz> m_wiersze;
     std::vector<Odcinek> m_odcinki, m_nowe;
-    std::vector<double> m_dni; // m_dni[j]: the interest after the first j days of m_odcinki
+    std::vector<double>
+        m_punkty; // m_punkty[k]: the interest at the start of period k of m_odcinki, then at its end
     qint64 m_dniUmowne = 0;
     double m_IUmowne = 0;
 };
@@ -429,9 +459,9 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
                 return;
             T = CzytajLiczbe(stan.razem);
             if (!stan.kapitalizacja)
-                P = Podziel(T, static_cast<double>(*D) * *r + 1.0);
+                P = Podziel(T, Skonczona(static_cast<double>(*D) * *r + 1.0));
             else
-                P = Dyskontuj(T, *r, *D);
+                P = SkonczonaPoPetli(Dyskontuj(T, *r, *D));
         } else {
             const std::optional<Wiersze> wiersze =
                 ZnajdzWiersze(stan, wynik, tabela, dataDzisiejsza, dialogi);
@@ -461,11 +491,11 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
                 const qint32 d = DniMiedzyDatami(a, b);
                 const double B = CzytajLiczbe(wiersz.liczbaDni);
                 double q = CzytajLiczbe(wiersz.stawka);
-                q = Podziel(q, B);
+                q = Skonczona(Podziel(q, B));
                 q = q / 100.0;
-                c = static_cast<double>(d) * q + c;
+                c = Skonczona(static_cast<double>(d) * q + c);
                 if (stan.kapitalizacja) {
-                    s = Dyskontuj(s, q, d);
+                    s = SkonczonaPoPetli(Dyskontuj(s, q, d));
                     P = s;
                 }
             }
@@ -473,8 +503,8 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
                 P = Podziel(T, 1.0 + c);
         }
 
+        const double I = Skonczona(T - P);
         wynik.NaleznoscGlowna = P;
-        const double I = T - P;
         wynik.LacznieRazarad = I;
         stan.razem = FormatKwoty(T, 15);
         stan.naleznoscgl = FormatKwoty(P, 15);
@@ -508,20 +538,32 @@ void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszT
     bool stanAktualny = true; // the window state shows the previous step (or no step yet)
     QString poprzedniaData;
 
+    double poprzednieOdsetki = 0; // the previous step's interest while stanAktualny is false
+
     for (int krok = 1;; ++krok) {
         stan.dodnia = NastepnyDzien(stan.dodnia);
+        const bool ostatni = stan.dodnia == koniec || krok >= MaksymalnaLiczbaKrokowSymulacji;
+        const bool przechodzi = (!stan.umowne || stawka) && kroki.Przygotuj(stan.dodnia);
         std::optional<double> odsetki;
-        if (!stan.umowne || stawka)
-            odsetki = kroki.Odsetki(stan.dodnia, stawka.value_or(0.0));
+        // The last step needs its full run anyway, so it is computed once, by that run.
+        if (przechodzi && !ostatni)
+            odsetki = kroki.Odsetki(stawka.value_or(0.0));
         if (odsetki) {
             stanAktualny = false;
+            poprzednieOdsetki = *odsetki;
         } else {
-            // This step asks, stops or fails: it runs in full, on top of the previous step's state.
+            // This step asks, stops, fails or ends: it runs in full, on top of the previous step's state.
             if (!stanAktualny) {
-                const QString biezaca = stan.dodnia;
-                stan.dodnia = poprzedniaData;
-                WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka);
-                stan.dodnia = biezaca;
+                if (przechodzi) {
+                    // A run that passes the checks rewrites all that the previous step's full run
+                    // would have written, except the interest.
+                    wynik.LacznieRazarad = poprzednieOdsetki;
+                } else {
+                    const QString biezaca = stan.dodnia;
+                    stan.dodnia = poprzedniaData;
+                    WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka);
+                    stan.dodnia = biezaca;
+                }
             }
             if (WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) != Przebieg::Wynik)
                 return; // a message or a cancelled prompt ends the simulation without the report

@@ -3,6 +3,7 @@
 #include "platform/platforma.h"
 
 #include <cerrno>
+#include <cmath>
 
 BladWeWy BladWeWy::zErrno(int numer, const QString &sciezka)
 {
@@ -38,6 +39,15 @@ double Podziel(double dzielna, double dzielnik)
         throw BladArytmetyczny(QStringLiteral("Floating point division by zero"));
     }
     return dzielna / dzielnik;
+}
+
+double Skonczona(double x)
+{
+    if (std::isnan(x))
+        throw BladArytmetyczny(QStringLiteral("Invalid floating point operation"));
+    if (std::isinf(x))
+        throw BladArytmetyczny(QStringLiteral("Floating point overflow"));
+    return x;
 }
 
 bool ObsluzZdarzenie(const std::function<void()> &obsluga)

@@ -38,7 +38,8 @@ private:
 };
 
 // A zero divisor: "Floating point division by zero", or "Invalid floating point operation" when
-// the dividend is zero too.
+// the dividend is zero too; an infinite result "Floating point overflow", a NaN "Invalid floating
+// point operation".
 class BladArytmetyczny : public BladProgramu
 {
 public:
@@ -47,6 +48,10 @@ public:
 
 // Division that refuses a zero divisor the way the floating-point unit of the original platform did.
 double Podziel(double dzielna, double dzielnik);
+
+// The value itself when finite; an infinity or a NaN throws BladArytmetyczny, since the original
+// platform's unit faulted where IEEE arithmetic goes on silently.
+double Skonczona(double x);
 
 // Thrown by Platforma::ZakonczProces in tests so that the handler stops where the process would end.
 class ZakonczenieProcesu : public std::exception

@@ -1,6 +1,8 @@
 #include "platform/platforma_qt.h"
 
 #include "platform/bledy.h"
+#include "platform/kursor.h"
+
 #include "platform/pliki.h"
 
 #include <QApplication>
@@ -78,6 +80,7 @@ Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QS
     QMessageBox okno(IkonaQt(ikona), tytul, TekstKomunikatu(tekst),
                      przyciski == Przyciski::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
                      rodzic);
+    const KursorZwykly kursor;
     const int wynik = okno.exec();
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
@@ -95,6 +98,7 @@ std::optional<QString> PlatformaQt::PoleWprowadzania(QWidget *rodzic, const QStr
                                                      const QString &zacheta, const QString &poczatkowy)
 {
     bool ok = false;
+    const KursorZwykly kursor;
     const QString tekst = QInputDialog::getText(rodzic, tytul, zacheta, QLineEdit::Normal, poczatkowy, &ok);
     if (!ok)
         return std::nullopt;

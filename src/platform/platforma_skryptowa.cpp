@@ -2,12 +2,26 @@
 
 #include "platform/bledy.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace {
+
+int KursorTeraz()
+{
+    const QCursor *kursor = QGuiApplication::overrideCursor();
+    return kursor ? int(kursor->shape()) : -1;
+}
+
+} // namespace
+
 Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const QString &tekst,
                                         Przyciski przyciski, Ikona ikona)
 {
     komunikaty.append({tytul, tekst, przyciski, ikona});
     if (przyOknie)
         przyOknie();
+    kursory.append(KursorTeraz());
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
     return odpowiedzi.isEmpty() ? Odpowiedz::Nie : odpowiedzi.takeFirst();
@@ -16,6 +30,7 @@ Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const Q
 void PlatformaSkryptowa::PokazBlad(const QString &tekst)
 {
     bledy.append(tekst);
+    kursory.append(KursorTeraz());
     komunikaty.append({QStringLiteral("Duvorazeri zuzaruzid"), tekst, Przyciski::OK, Ikona::Blad});
 }
 
@@ -25,6 +40,7 @@ std::optional<QString> PlatformaSkryptowa::PoleWprowadzania(QWidget *, const QSt
     zapytania.append({tytul, zacheta});
     if (przyOknie)
         przyOknie();
+    kursory.append(KursorTeraz());
     return wpisy.isEmpty() ? std::nullopt : wpisy.takeFirst();
 }
 

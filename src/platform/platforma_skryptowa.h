@@ -51,8 +51,9 @@ public:
     std::function<void()> przyOknie;
 
     // What was seen.
-    QList<Pokazany> komunikaty;               // every message box, error boxes included
-    QStringList bledy;                        // texts of the error boxes
+    QList<Pokazany> komunikaty; // every message box, error boxes included
+    QList<int> kursory;         // the override cursor's shape at each message, error or input box; -1: none
+    QStringList bledy;          // texts of the error boxes
     QList<QPair<QString, QString>> zapytania; // input boxes: caption, prompt
     QList<QColor> kolorPoczatkowy;
     QList<WybranaCzcionka> czcionkaPoczatkowa;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,9 +60,16 @@ QString Sciezka(const QString &folder, const QString &wzgledna)
 QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
 {
     const QByteArray nazwa = QFile::encodeName(sciezka);
-    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO without a writer cannot stop the program at open(); only a
+    // regular file is read, anything else counts as missing.
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw BladWeWy::zErrno(errno, sciezka);
+    struct stat opis;
+    if (::fstat(fd, &opis) != 0 || !S_ISREG(opis.st_mode)) {
+        ::close(fd);
+        throw BladWeWy::zErrno(ENOENT, sciezka);
+    }
     QByteArray rekord(rozmiar, '\0');
     qsizetype wczytano = 0;
     while (wczytano < rozmiar) {
@@ -89,7 +97,8 @@ void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)
     QSaveFile plik(sciezka);
     errno = 0;
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int numer = errno ? errno : EIO;
+        // QSaveFile refuses a folder without setting errno.
+        const int numer = QFileInfo(sciezka).isDir() ? EISDIR : errno ? errno : EIO;
         throw BladWeWy::zErrno(numer, sciezka);
     }
     errno = 0;

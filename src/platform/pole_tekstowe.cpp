@@ -1,19 +1,18 @@
 #include "platform/pole_tekstowe.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <QtEndian>
 
 #include <array>
-#include <climits>
 
 namespace {
 
-// Windows-1250 in both directions, taken once from Qt's converter.
+// Windows-1250 in both directions, taken once from Qt's converter. Both ways are plain array
+// look-ups: a summary file has 178 857 bytes, each converted on every read and write.
 struct TablicaCp1250
 {
     std::array<char16_t, 256> znaki{};
-    QHash<char16_t, uchar> bajty;
+    std::array<uchar, 65536> bajty{}; // bajty[kod] is the byte of kod when znaki[bajty[kod]] == kod
 
     TablicaCp1250()
     {
@@ -21,11 +20,19 @@ struct TablicaCp1250
             const char bajt = char(b);
             QStringDecoder jeden("windows-1250");
             const QString znak = jeden.decode(QByteArrayView(&bajt, 1));
-            const char16_t kod = znak.size() == 1 ? znak.at(0).unicode() : char16_t(0xFFFD);
-            znaki[b] = kod;
-            if (kod != 0xFFFD && !bajty.contains(kod))
-                bajty.insert(kod, uchar(b));
+            znaki[b] = znak.size() == 1 ? znak.at(0).unicode() : char16_t(0xFFFD);
         }
+        // Downwards, so that a character of two bytes gets the lower one.
+        for (int b = 255; b >= 0; --b)
+            if (znaki[b] != 0xFFFD)
+                bajty[znaki[b]] = uchar(b);
+    }
+
+    // The byte of one character, '?' when Windows-1250 has none.
+    char bajt(char16_t kod) const
+    {
+        const uchar b = bajty[kod];
+        return znaki[b] == kod && kod != 0xFFFD ? char(b) : '?';
     }
 };
 
@@ -35,56 +42,67 @@ const TablicaCp1250 &tablica()
     return t;
 }
 
-// Characters of the text (a surrogate pair counts as one), each as one Windows-1250 byte.
-QByteArray Koduj(const QString &tekst, int limit)
+// Characters of the text (a surrogate pair counts as one), each as one Windows-1250 byte, at most
+// `limit` of them written to `cel`; returns how many.
+qsizetype Koduj(const QString &tekst, qsizetype limit, char *cel)
 {
     const auto &t = tablica();
-    QByteArray wynik;
-    wynik.reserve(qMin<qsizetype>(tekst.size(), limit));
-    for (qsizetype i = 0; i < tekst.size() && wynik.size() < limit; ++i) {
-        const QChar z = tekst.at(i);
-        if (z.isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) {
+    const char16_t *z = reinterpret_cast<const char16_t *>(tekst.constData());
+    const qsizetype dlugosc = tekst.size();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < dlugosc && n < limit; ++i) {
+        if (QChar::isHighSurrogate(z[i]) && i + 1 < dlugosc && QChar::isLowSurrogate(z[i + 1])) {
             ++i;
-            wynik.append('?');
+            cel[n++] = '?';
             continue;
         }
-        const auto it = t.bajty.constFind(z.unicode());
-        wynik.append(it == t.bajty.cend() ? '?' : char(it.value()));
+        cel[n++] = t.bajt(z[i]);
     }
-    return wynik;
+    return n;
 }
 
 } // namespace
 
 QByteArray DoCp1250(const QString &tekst)
 {
-    return Koduj(tekst, INT_MAX);
+    QByteArray wynik(tekst.size(), Qt::Uninitialized);
+    wynik.truncate(Koduj(tekst, tekst.size(), wynik.data()));
+    return wynik;
 }
+
+namespace {
+
+QString Dekoduj(const char *bajty, qsizetype n)
+{
+    const auto &t = tablica();
+    QString wynik(n, Qt::Uninitialized);
+    char16_t *cel = reinterpret_cast<char16_t *>(wynik.data());
+    for (qsizetype i = 0; i < n; ++i)
+        cel[i] = t.znaki[uchar(bajty[i])];
+    return wynik;
+}
+
+} // namespace
 
 QString ZCp1250(const QByteArray &bajty)
 {
-    const auto &t = tablica();
-    QString wynik(bajty.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bajty.size(); ++i)
-        wynik[i] = QChar(t.znaki[uchar(bajty.at(i))]);
-    return wynik;
+    return Dekoduj(bajty.constData(), bajty.size());
 }
 
 void ZapiszPole(QByteArray &rekord, int pozycja, int n, const QString &tekst)
 {
     Q_ASSERT(pozycja >= 0 && pozycja + n + 1 <= rekord.size());
-    const QByteArray bajty = Koduj(tekst, n);
     char *p = rekord.data() + pozycja;
-    p[0] = char(bajty.size());
-    std::fill(p + 1, p + 1 + n, '\0');
-    std::copy(bajty.cbegin(), bajty.cend(), p + 1);
+    const qsizetype zapisane = Koduj(tekst, n, p + 1);
+    p[0] = char(zapisane);
+    std::fill(p + 1 + zapisane, p + 1 + n, '\0');
 }
 
 QString CzytajPole(const QByteArray &rekord, int pozycja, int n)
 {
     Q_ASSERT(pozycja >= 0 && pozycja + n + 1 <= rekord.size());
     const int dlugosc = qMin(int(uchar(rekord.at(pozycja))), n);
-    return ZCp1250(rekord.mid(pozycja + 1, dlugosc));
+    return Dekoduj(rekord.constData() + pozycja + 1, dlugosc);
 }
 
 qint32 CzytajInt32(const QByteArray &rekord, int pozycja)

@@ -1,9 +1,17 @@
+#include "app/uruchomienie.h"
+#include "calc/liczby.h"
 #include "okno_testowe.h"
+#include "platform/bledy.h"
+#include "platform/pliki.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTableWidget>
 #include <QtTest>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +72,10 @@ private slots:
     void pierwszyStartTworzyPlikiDomyslne();
     void drugiStartNicNieTworzy();
     void startBezAdmini();
+    void startPoBledachPomocniczych_data();
+    void startPoBledachPomocniczych();
+    void przerwanyStartZnaFolder();
+    void limitRozmiaruPlikuToPelnyDysk();
     void przeniesionyProgram_data();
     void przeniesionyProgram();
     void serwerNiedostepny_data();
@@ -71,6 +83,7 @@ private slots:
     void bazySieciowe();
     void odswiezaniePrzyciskowISum();
     void odswiezanieTabeliUmownej();
+    void sumyPrzepelnione();
     void wyborEdycjaIZapisTabeli();
     void nieudanyOdczytTabeliZostawiaSiatke();
     void kolorTabeli();
@@ -144,17 +157,97 @@ void TestOknaGlownego::startBezAdmini()
     OknoTestowe t(QDateTime(QDate(2024, 3, 5), QTime(9, 0)), false);
     QDir(t.folder.sciezka()).mkdir("RAZARAD");
     Todsetki_f &okno = t.uruchom();
-    QCOMPARE(t.skrypt.komunikaty.size(), 1);
-    QVERIFY(t.skrypt.bledy.value(0).startsWith(QStringLiteral("File not found\n")));
-    QVERIFY(t.skrypt.bledy.value(0).contains(QStringLiteral("/Admini/historia.dat")));
-    // The window opens as far as it was set up; nothing was created.
+    // The history step's failure is shown and passed; the version stamp's stops the start-up.
+    QCOMPARE(t.skrypt.bledy, QStringList({"File not found\n" + t.folder.sciezka() + "/Admini/historia.dat",
+                                          "File not found\n" + t.folder.sciezka() + "/Admini/wer.dat"}));
+    QCOMPARE(t.skrypt.komunikaty.size(), 2);
+    // The window opens as far as it was set up; only the companion's file was written.
     QCOMPARE(t.ui().dodnia->text(), QString());
     QCOMPARE(t.ui().r2->text(), QStringLiteral("umowne"));
-    QCOMPARE(Pliki(t.folder.sciezka()), QStringList());
+    QCOMPARE(Pliki(t.folder.sciezka()), QStringList({"brevin_config.dat"}));
+    QCOMPARE(okno.KatalogBazy, t.folder.sciezka());
     // The state refresh still runs.
     QVERIFY(okno.Timer1->isActive());
     okno.Timer1Timer();
     QCOMPARE(t.ui().nal->text(), QStringLiteral("      0.00"));
+}
+
+void TestOknaGlownego::startPoBledachPomocniczych_data()
+{
+    QTest::addColumn<bool>("historia"); // a damaged history file; otherwise the companion's file is a folder
+    QTest::newRow("uszkodzona historia") << true;
+    QTest::newRow("brevin_config.dat jest folderem") << false;
+}
+
+void TestOknaGlownego::startPoBledachPomocniczych()
+{
+    // The error is shown and the data location is still decided: network mode stays network mode.
+    QFETCH(bool, historia);
+    OknoTestowe t;
+    const QString siec = t.folder.plik("serwer");
+    QDir(t.folder.sciezka()).mkpath("serwer/Admini");
+    QDir(t.folder.sciezka()).mkpath("serwer/RAZARAD");
+    ZapiszPlik(siec + "/Admini/siec.dat", QByteArray(403, '\0'));
+    ZapiszPlik(t.folder.plik("Admini/siec.dat"),
+               QByteArray(1, '\2') + Slot(200, t.folder.sciezka()) + Slot(200, siec));
+    QString blad;
+    if (historia) {
+        ZapiszPlik(t.folder.plik("Admini/historia.dat"), QByteArray(20, 'x'));
+        blad = "Read beyond end of file\n" + t.folder.plik("Admini/historia.dat");
+    } else {
+        QDir(t.folder.sciezka()).mkdir("brevin_config.dat");
+        blad = "File access denied\n" + t.folder.plik("brevin_config.dat");
+    }
+    Todsetki_f &okno = t.uruchom();
+    QCOMPARE(t.skrypt.bledy, QStringList({blad}));
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QCOMPARE(okno.KatalogBazy, siec);
+    QCOMPARE(t.ui().Label28->text(), QStringLiteral("Podłączono bazy sieciowe"));
+    QVERIFY(QFile::exists(siec + "/RAZARAD/razarad1.dat"));
+    QVERIFY(!QFile::exists(t.folder.plik("RAZARAD/razarad1.dat")));
+    QCOMPARE(t.ui().dodnia->text(), QStringLiteral("2024-03-05"));
+}
+
+void TestOknaGlownego::przerwanyStartZnaFolder()
+{
+    // A damaged history and a damaged data-location file: the start-up stops at the second, but
+    // the base folder is the working folder, never the root, so the files are looked for and saved there.
+    OknoTestowe t;
+    ZapiszPlik(t.folder.plik("Admini/historia.dat"), QByteArray(3, 'x'));
+    ZapiszPlik(t.folder.plik("Admini/siec.dat"), QByteArray(5, '\1'));
+    Todsetki_f &okno = t.uruchom();
+    QCOMPARE(t.skrypt.bledy, QStringList({"Read beyond end of file\n" + t.folder.plik("Admini/historia.dat"),
+                                          "Read beyond end of file\n" + t.folder.plik("Admini/siec.dat")}));
+    QCOMPARE(okno.KatalogBazy, t.folder.sciezka());
+    t.ui().r1->click();
+    QCOMPARE(t.skrypt.bledy.value(2), "File not found\n" + t.folder.plik("RAZARAD/kolor1.dat"));
+    okno.od.ustawKomorke(0, 0, QStringLiteral("2007-01-01"));
+    t.ui().sb->click();
+    QCOMPARE(t.skrypt.bledy.size(), 3);
+    QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat")).mid(0, 12), OczekiwanePole(11, "2007-01-01"));
+}
+
+void TestOknaGlownego::limitRozmiaruPlikuToPelnyDysk()
+{
+    // Under a file-size limit a write must end in "Disk full", not in the death of the process.
+    FolderTestowy folder;
+    const pid_t dziecko = ::fork();
+    QVERIFY(dziecko >= 0);
+    if (dziecko == 0) {
+        PrzygotujProces();
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            ZapiszRekord(folder.plik("RAZARAD/duzy.zes"), QByteArray(178857, 'x'));
+        } catch (const BladWeWy &e) {
+            ::_exit(e.opis() == QLatin1String("Disk full") ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int stan = 0;
+    QCOMPARE(::waitpid(dziecko, &stan, 0), dziecko);
+    QVERIFY2(WIFEXITED(stan), WIFSIGNALED(stan) ? strsignal(WTERMSIG(stan)) : "");
+    QCOMPARE(WEXITSTATUS(stan), 0); // 1: no error, 2: another error
 }
 
 void TestOknaGlownego::przeniesionyProgram_data()
@@ -289,6 +382,30 @@ void TestOknaGlownego::odswiezaniePrzyciskowISum()
     u.sb18->setEnabled(true);
     okno.Timer1Timer();
     QVERIFY(u.sb18->isEnabled());
+}
+
+void TestOknaGlownego::sumyPrzepelnione()
+{
+    // A summary file of 1e308 cells: totals past the largest double show an error text, and a
+    // cell that is no finite number counts as 0.
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    for (int w = 1; w <= 500; ++w)
+        okno.pam.ustawKomorke(1, w, QStringLiteral("1e308"));
+    okno.pam.ustawKomorke(4, 1, QStringLiteral("1e308"));
+    okno.pam.ustawKomorke(4, 2, QStringLiteral("1e309"));
+    okno.pam.ustawKomorke(4, 3, QStringLiteral("INF"));
+    okno.pam.ustawKomorke(4, 4, QStringLiteral("NAN"));
+    okno.Timer1Timer();
+    QCOMPARE(u.nal->text(), QStringLiteral(" błąd sumy"));
+    QCOMPARE(u.ods->text(), FormatKwoty(1e308, 10));
+    QCOMPARE(u.sumangods->text(), QStringLiteral(" błąd sumy"));
+    for (int w = 2; w <= 500; ++w)
+        okno.pam.ustawKomorke(1, w, QString());
+    okno.Timer1Timer();
+    QCOMPARE(u.nal->text(), FormatKwoty(1e308, 10));
+    QCOMPARE(u.sumangods->text(), QStringLiteral(" błąd sumy")); // 1e308 + 1e308
 }
 
 void TestOknaGlownego::odswiezanieTabeliUmownej()

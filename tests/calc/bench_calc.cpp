@@ -1,5 +1,6 @@
 // Timing of the capitalised calculation and of the capitalised simulation over
 // ten years with a table of 200 one-month rows. Prints the median of several runs.
+//   bench_calc szeroka | szeroka-symulacja   the widest table instead, once
 #include "calc/daty.h"
 #include "calc/wyliczenia.h"
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -53,8 +55,41 @@ double MedianaMs(int razy, const std::function<void()> &zadanie)
 
 } // namespace
 
-int main()
+// The widest table: 200 overlapping rows over the whole calendar, so that 9999-12-29..9999-12-31
+// takes all 200 rows, about 730 million days. Run under /usr/bin/time -v for time and peak memory.
+int Szeroka(bool symulacja)
 {
+    QVector<WierszTabeli> tabela(LiczbaWierszyTabeli,
+                                 {QStringLiteral("0001-01-01"), QStringLiteral("9999-12-30"),
+                                  QStringLiteral("365"), QStringLiteral("0.001")});
+    tabela.last().doDaty = QStringLiteral("9999-12-31");
+    StanOkna s;
+    s.kwota = QStringLiteral("1000");
+    s.oddnia = QStringLiteral("9999-12-29");
+    s.dodnia = QStringLiteral("9999-12-31");
+    s.kapitalizacja = true;
+    WynikWyliczenia w;
+    Dialogi d;
+    d.kwota = QStringLiteral("1e300");
+    const auto t0 = std::chrono::steady_clock::now();
+    if (symulacja)
+        SymulujSplate(s, w, tabela, s.dodnia, d);
+    else
+        WyliczRazaradOdKwoty(s, w, tabela, s.dodnia, d);
+    const auto t1 = std::chrono::steady_clock::now();
+    std::printf("%s over 200 rows of 0001-01-01..9999-12-3x: %s, %s, %s, %d reports: %.1f s\n",
+                symulacja ? "simulation" : "capitalised calculation", qPrintable(s.dodnia),
+                qPrintable(s.kwotaodsetek.trimmed()), qPrintable(s.Label12), d.raporty,
+                std::chrono::duration<double>(t1 - t0).count());
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::string_view(argv[1]) == "szeroka")
+        return Szeroka(false);
+    if (argc > 1 && std::string_view(argv[1]) == "szeroka-symulacja")
+        return Szeroka(true);
     const QVector<WierszTabeli> tabela = TabelaMiesieczna();
     const QString dzis = QStringLiteral("2030-01-01");
     // 2000-01-01 + 3650 days: the simulation runs exactly 3650 steps to `koniec`.

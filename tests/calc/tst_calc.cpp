@@ -210,6 +210,8 @@ private slots:
     void zerowaBaza_data();
     void zerowaBaza();
     void rozbicieCieteDo20();
+    void przepelnienie_data();
+    void przepelnienie();
 
     // ---- principal from a total
     void kwotaZOdsetek_data();
@@ -227,6 +229,7 @@ private slots:
     void symulacjaOgraniczona();
     void symulacjaStawkaRazIAnulowanie();
     void symulacjaAnulowanaKwota();
+    void symulacjaBezPamieciNaDzien();
 };
 
 // ---------------------------------------------------------------- date texts
@@ -751,6 +754,17 @@ void TestCalc::komunikaty_data()
                                        << "2007-04-01" << BrakDatyKoncowej << "Za 32 dni zwłoki";
     QTest::newRow("tabela nieuporządkowana") << odwrocona << "2007-06-15"
                                              << "2007-07-15" << TabelaNieuporzadkowana << "Za 31 dni zwłoki";
+    // The right length is not enough: a date must be a day of the calendar.
+    QTest::newRow("29 lutego roku zwykłego") << dwa << "2023-02-29"
+                                             << "2023-03-31" << ZlyFormatDaty << "L11";
+    QTest::newRow("miesiąc 13") << dwa << "2007-06-01"
+                                << "2007-13-45" << ZlyFormatDaty << "L11";
+    QTest::newRow("litera O w dniu") << dwa << "2007-06-01"
+                                     << "2007-06-3O" << ZlyFormatDaty << "L11";
+    QTest::newRow("inny separator") << dwa << "2007/06/01"
+                                    << "2007-07-31" << ZlyFormatDaty << "L11";
+    QTest::newRow("rok zero") << dwa << "0000-12-31"
+                              << "2007-07-31" << ZlyFormatDaty << "L11";
 }
 
 void TestCalc::komunikaty()
@@ -856,6 +870,69 @@ void TestCalc::rozbicieCieteDo20()
     QCOMPARE(w.RozbicieWyliczenia[0].Kwota, "1000.000000000000000");
     QCOMPARE(w.RozbicieWyliczenia[0].Stawka, "10.00000000000000000");
     QCOMPARE(s.kwotaodsetek, P15("8.22"));
+}
+
+void TestCalc::przepelnienie_data()
+{
+    QTest::addColumn<bool>("zOdsetek"); // false: interest from a principal, true: principal from a total
+    QTest::addColumn<QVector<WierszTabeli>>("tabela");
+    QTest::addColumn<QString>("kwota");
+    QTest::addColumn<bool>("kapitalizacja");
+    QTest::addColumn<bool>("umowne");
+    QTest::addColumn<QString>("stawka");
+    const QVector<WierszTabeli> baza1 = Tabela({W("2000-01-01", "", "1", "10")});
+    const QVector<WierszTabeli> mikroBaza = Tabela({W("2000-01-01", "", "1e-300", "1e300")});
+    // 23 years at 10 % a day: 1.1^8400 is past the largest double.
+    QTest::newRow("baza 1 z kapitalizacją") << false << baza1 << "1000" << true << false << "";
+    QTest::newRow("baza 1e-300 stawka 1e300") << false << mikroBaza << "1000" << false << false << "";
+    QTest::newRow("baza 1e-300 z kapitalizacją") << false << mikroBaza << "1000" << true << false << "";
+    QTest::newRow("suma z kwotą") << false << Tabela({W("2000-01-01", "", "365", "10")}) << "1.7e308" << false
+                                  << false << "";
+    QTest::newRow("umowne 1e306 %") << false << QVector<WierszTabeli>() << "1000" << false << true << "1e306";
+    QTest::newRow("umowne z kapitalizacją")
+        << false << QVector<WierszTabeli>() << "1000" << true << true << "50";
+    QTest::newRow("z sumy: baza 1e-300") << true << mikroBaza << "1000" << false << false << "";
+    QTest::newRow("z sumy: baza 1e-300 z kapitalizacją")
+        << true << mikroBaza << "1000" << true << false << "";
+    QTest::newRow("z sumy: umowne -99.99999 % z kapitalizacją")
+        << true << QVector<WierszTabeli>() << "1e300" << true << true << "-99.99999";
+    QTest::newRow("z sumy: umowne 1e307 %")
+        << true << QVector<WierszTabeli>() << "1000" << false << true << "1e307";
+}
+
+void TestCalc::przepelnienie()
+{
+    // An infinity is an arithmetic error, never a result: nothing shown, nothing to store.
+    QFETCH(bool, zOdsetek);
+    QFETCH(QVector<WierszTabeli>, tabela);
+    QFETCH(QString, kwota);
+    QFETCH(bool, kapitalizacja);
+    QFETCH(bool, umowne);
+    QFETCH(QString, stawka);
+    StanOkna s = Stan(kwota, "2000-01-01", "2023-12-31", kapitalizacja, umowne);
+    if (zOdsetek)
+        s.razem = kwota;
+    WynikWyliczenia w = WynikZeZnacznikiem();
+    w.WynikDostepny = true;
+    FalszyweDialogi d;
+    d.stawki << stawka;
+    QString tekst;
+    try {
+        if (zOdsetek)
+            WyliczKwoteZOdsetek(s, w, tabela, "2030-01-01", d);
+        else
+            WyliczRazaradOdKwoty(s, w, tabela, "2030-01-01", d);
+    } catch (const BladArytmetyczny &e) {
+        tekst = e.tekst();
+    }
+    QCOMPARE(tekst, "Floating point overflow");
+    QVERIFY(d.uwagi.isEmpty());
+    QVERIFY(s.naleznoscgl.isEmpty() && s.kwotaodsetek.isEmpty());
+    QVERIFY(zOdsetek ? s.kwota.isEmpty() : s.razem.isEmpty());
+    QVERIFY(w.BladWyliczenia && !w.WynikDostepny);
+    for (const PozycjaWyliczenia &p : w.RozbicieWyliczenia)
+        QVERIFY2(!p.RazaradOkresu.contains("INF") && !p.RazaradOkresu.contains("NAN"),
+                 qPrintable(p.RazaradOkresu));
 }
 
 // ---------------------------------------------------------------- principal from a total
@@ -1117,11 +1194,25 @@ void TestCalc::symulacjaJakWzorzec_data()
     QTest::newRow("zerowa baza w kroku") << zZerem << D << "1000"
                                          << "2000-01-15"
                                          << "2001-06-30" << true << false << "1e9"
-                                         << "blad";
+                                         << "Floating point division by zero";
     QTest::newRow("zerowa baza bez kapitalizacji") << zZerem << D << "1000"
                                                    << "2000-01-15"
                                                    << "2001-06-30" << false << false << "1e9"
-                                                   << "blad";
+                                                   << "Floating point division by zero";
+    // 10 % a day overflows after about 7450 steps, before the sum is reached.
+    const QString najwieksza = "1.7976931348623157e308"; // no finite interest exceeds it
+    QTest::newRow("przepełnienie w kroku")
+        << Tabela({W("2000-01-01", "", "1", "10")}) << D << "1000"
+        << "2000-01-15"
+        << "2099-01-01" << true << false << najwieksza << "Floating point overflow";
+    // Rows of about 270 years each, overlapping: the last step spans 20 million days.
+    QVector<WierszTabeli> wiekowe(LiczbaWierszyTabeli, W("9726-01-01", "9999-12-30", "365", "0.001"));
+    wiekowe.last().doDaty = "9999-12-31";
+    QTest::newRow("wiersze przez stulecia") << wiekowe << "9999-12-31"
+                                            << "1000"
+                                            << "9999-12-29"
+                                            << "9999-12-31" << true << false << "1e300"
+                                            << "raport";
     QTest::newRow("nakładane wiersze") << nakladane << D << "1000"
                                        << "2000-02-10"
                                        << "2003-02-01" << true << false << "1e9"
@@ -1138,6 +1229,11 @@ void TestCalc::symulacjaJakWzorzec_data()
                                                            << "2007-06-01"
                                                            << "2008-07-31" << false << true << "100"
                                                            << "raport";
+    // The principal plus the interest passes the largest double after about 120 steps.
+    QTest::newRow("umowne przepełnienie sumy w kroku")
+        << TabelaDwuwierszowa() << Dzis << "1.7e308"
+        << "2007-06-01"
+        << "2099-07-31" << true << true << najwieksza << "Floating point overflow";
 }
 
 void TestCalc::symulacjaJakWzorzec()
@@ -1182,8 +1278,8 @@ void TestCalc::symulacjaJakWzorzec()
     QVERIFY(RowneWyniki(w, ww));
     if (konczy == "raport")
         QCOMPARE(d.raporty.size(), 1);
-    else if (konczy == "blad")
-        QCOMPARE(blad, "Floating point division by zero");
+    else if (konczy.startsWith("Floating point"))
+        QCOMPARE(blad, konczy);
     else
         QCOMPARE(d.uwagi, QStringList({konczy}));
     if (umowne)
@@ -1302,6 +1398,38 @@ void TestCalc::symulacjaAnulowanaKwota()
     QVERIFY(RowneStany(s, poczatek));
     QVERIFY(RowneWyniki(w, przed));
     QVERIFY(d.uwagi.isEmpty() && d.raporty.isEmpty());
+}
+
+void TestCalc::symulacjaBezPamieciNaDzien()
+{
+    // Two steps over overlapping rows of 273 years each: the second covers 20 million days. The
+    // memory of the simulation must not grow with the days it computes (8 bytes a day is 160 MB).
+    QVector<WierszTabeli> t(LiczbaWierszyTabeli, W("9726-01-01", "9999-12-30", "365", "0.001"));
+    t.last().doDaty = "9999-12-31";
+    QFile wyczysc("/proc/self/clear_refs");
+    QVERIFY(wyczysc.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QCOMPARE(wyczysc.write("5"), 1); // resets the peak resident size
+    const auto szczytKiB = [] {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &linia : status.readAll().split('\n'))
+            if (linia.startsWith("VmHWM:"))
+                return linia.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return qint64(-1);
+    };
+    const qint64 przed = szczytKiB();
+    QVERIFY(przed > 0);
+
+    StanOkna s = Stan("1000", "9999-12-29", "9999-12-31", true);
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.kwoty << "1e300";
+    SymulujSplate(s, w, t, "9999-12-31", d);
+    QCOMPARE(d.raporty.size(), 1);
+    QCOMPARE(s.Label12, "Przedziały dat 200");
+    const qint64 wzrost = szczytKiB() - przed;
+    QVERIFY2(wzrost < 16 * 1024, qPrintable(QString::number(wzrost) + " KiB"));
 }
 
 QTEST_GUILESS_MAIN(TestCalc)

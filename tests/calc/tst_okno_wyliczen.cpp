@@ -74,6 +74,7 @@ private slots:
     void symulacjaAnulowana();
     void oknoPokazujeStanPrzedOknemDialogowym_data();
     void oknoPokazujeStanPrzedOknemDialogowym();
+    void kursorZajety();
 };
 
 void TestOknaWyliczen::odsetkiOdKwoty_data()
@@ -490,6 +491,28 @@ void TestOknaWyliczen::oknoPokazujeStanPrzedOknemDialogowym()
     QCOMPARE(t.skrypt.komunikaty.size() + t.skrypt.zapytania.size(), 1);
     QCOMPARE(przyOknie, QStringList({QString(), QString(), QString(), Label11}));
     QVERIFY(flagiPrzyOknie);
+}
+
+void TestOknaWyliczen::kursorZajety()
+{
+    // The calculation shows the busy cursor, its boxes included; it is gone after the run, and
+    // before the error box of a run that failed.
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    okno.Timer1Timer();
+    t.skrypt.wpisy = {QStringLiteral("100")};
+    u.sb13->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 1); // the report
+    QCOMPARE(t.skrypt.kursory, QList<int>({Qt::WaitCursor, Qt::WaitCursor}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    t.skrypt.kursory.clear();
+    okno.od.ustawKomorke(2, 1, QStringLiteral("0"));
+    u.sb16->click();
+    QCOMPARE(t.skrypt.bledy, QStringList{QStringLiteral("Floating point division by zero")});
+    QCOMPARE(t.skrypt.kursory, QList<int>({-1}));
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestOknaWyliczen)

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ private slots:
     void zapisNadpisujeCalyRekord();
     void nieudanyZapisZostawiaStaryPlik();
     void zapisDoBrakujacegoFolderu();
+    void plikiSpecjalne();
     void poleTekstowe_data();
     void poleTekstowe();
     void uszkodzonaDlugoscPola();
@@ -170,6 +172,32 @@ void TestPlatformy::zapisDoBrakujacegoFolderu()
     } catch (const BladWeWy &e) {
         QCOMPARE(e.opis(), QStringLiteral("File not found"));
     }
+}
+
+void TestPlatformy::plikiSpecjalne()
+{
+    // A FIFO without a writer must not block a read, and neither it nor a folder is read as a
+    // record; writing over a folder is refused like any protected file, the folder stays.
+    FolderTestowy folder;
+    const QString fifo = folder.plik(QStringLiteral("RAZARAD/razarad1.dat"));
+    const QString katalog = folder.plik(QStringLiteral("brevin_config.dat"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(QDir().mkdir(katalog));
+    for (const QString &plik : {fifo, katalog}) {
+        try {
+            CzytajRekord(plik, 9600);
+            QFAIL("a special file was read");
+        } catch (const BladWeWy &e) {
+            QCOMPARE(e.opis(), QStringLiteral("File not found"));
+        }
+    }
+    try {
+        ZapiszRekord(katalog, "abc");
+        QFAIL("a folder was overwritten");
+    } catch (const BladWeWy &e) {
+        QCOMPARE(e.tekst(), QStringLiteral("File access denied\n") + katalog);
+    }
+    QVERIFY(QFileInfo(katalog).isDir());
 }
 
 void TestPlatformy::poleTekstowe_data()

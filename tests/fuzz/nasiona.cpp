@@ -1,0 +1,128 @@
+// Writes the seed corpora of the fuzz targets with the program's own writers:
+//   fuzz_nasiona <folder>   makes <folder>/<target>/<seed> for every target.
+#include "admin/wersja.h"
+#include "app/konfiguracja_brevin.h"
+#include "history/historia.h"
+#include "location/lokalizacja.h"
+#include "memory/zestawienie.h"
+#include "print/czcionka.h"
+#include "tables/pliki_tabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+QString g_folder;
+
+void Zapisz(const QString &cel, const QString &nazwa, const QByteArray &dane)
+{
+    QDir().mkpath(g_folder + QLatin1Char('/') + cel);
+    QFile plik(g_folder + QLatin1Char('/') + cel + QLatin1Char('/') + nazwa);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(plik.fileName()));
+        std::exit(1);
+    }
+}
+
+QByteArray Tekst(const char *tekst)
+{
+    return QByteArray(tekst);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_nasiona <folder>\n");
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+
+    TabelaOdsetek tabela;
+    Zapisz("tabela", "pusta", tabela.doBajtow());
+    const char *wiersze[][4] = {{"2007-01-01", "2007-06-30", "365", "10"}, {"2007-07-01", "", "365", "12.5"}};
+    for (int w = 0; w < 2; ++w)
+        for (int k = 0; k < 4; ++k)
+            tabela.pole(k, w + 1) = QString::fromLatin1(wiersze[w][k]);
+    Zapisz("tabela", "dwa_wiersze", tabela.doBajtow());
+
+    Zapisz("kolor", "czarny", KolorTabeli{}.doBajtow());
+    Zapisz("kolor", "kolor", KolorTabeli::zKoloru(QColor(0x40, 0x80, 0xFF)).doBajtow());
+
+    NazwyTabel nazwy;
+    Zapisz("nazwy", "puste", nazwy.doBajtow());
+    nazwy.nazwy[0] = QStringLiteral("Ustawowe za opóźnienie");
+    nazwy.nazwy[9] = QStringLiteral("Podatkowe – żółć");
+    Zapisz("nazwy", "nazwy", nazwy.doBajtow());
+
+    LokalizacjaBaz siec;
+    siec.SciezkaLokalna = QStringLiteral("/home/uzytkownik/razarad");
+    Zapisz("siec", "lokalna", siec.doBajtow());
+    siec.Tryb = 2;
+    siec.SciezkaSieciowa = QStringLiteral("/mnt/serwer/bazy");
+    Zapisz("siec", "sieciowa", siec.doBajtow());
+
+    WpisHistorii historia;
+    Zapisz("historia", "pusta", historia.doBajtow());
+    historia.DataUruchomienia = QStringLiteral("05/03/2024");
+    historia.CzasUruchomienia = QStringLiteral("10:15:30");
+    historia.LicznikUruchomien = QStringLiteral("42");
+    Zapisz("historia", "wpis", historia.doBajtow());
+
+    Zapisz("wersja", "stempel", ZnacznikWersji{QStringLiteral("1.61")}.doBajtow());
+
+    CzcionkaWydruku czcionka;
+    czcionka.Nazwa = QStringLiteral("Arial");
+    czcionka.Rozmiar = 10;
+    czcionka.Styl = 1;
+    Zapisz("czcionka", "arial", czcionka.doBajtow());
+
+    DaneWystawcy firma;
+    Zapisz("firma", "pusta", firma.doBajtow());
+    firma.linie = {QStringLiteral("Firma Sp. z o.o."),
+                   QStringLiteral("ul. Łąkowa 5"),
+                   QStringLiteral("00-950 Kraków"),
+                   QStringLiteral("NIP 000-000-00-00"),
+                   QString(),
+                   QStringLiteral("tel. 000 000 000")};
+    Zapisz("firma", "firma", firma.doBajtow());
+
+    Zapisz("brevin", "folder", KonfiguracjaBrevin{QStringLiteral("/home/uzytkownik/razarad")}.doBajtow());
+
+    Zestawienie z;
+    Zapisz("zestawienie", "puste", ZbudujRekordZestawienia(z));
+    for (int w = 1; w <= 3; ++w) {
+        const QStringList wiersz = {QString::number(w),           QStringLiteral("   1000.00"),
+                                    QStringLiteral("2007-06-01"), QStringLiteral("2007-07-31"),
+                                    QStringLiteral("     18.41"), QStringLiteral("        61"),
+                                    QStringLiteral("uwagi; żółć")};
+        for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k)
+            z.ustawKomorke(k, w, wiersz.at(k));
+    }
+    Zapisz("zestawienie", "trzy_wiersze", ZbudujRekordZestawienia(z));
+
+    // The first byte of a number seed is the width.
+    Zapisz("liczby", "kwota", Tekst("\x0f") + "1018.41");
+    Zapisz("liczby", "wykladnik", Tekst("\x0a") + "-1.25e+3");
+    Zapisz("liczby", "duza", QByteArray("\x00", 1) + "1e308");
+    Zapisz("liczby", "polowa", Tekst("\x05") + "0.125");
+
+    // Two dates of ten characters each.
+    Zapisz("daty", "przestepny", "2024-02-292024-03-01");
+    Zapisz("daty", "koniec_roku", "1999-12-312000-01-01");
+    Zapisz("daty", "zla", "2007-13-452007-06-3O");
+
+    // The calculation reads its input through FuzzedDataProvider: any bytes are a case.
+    Zapisz("wyliczenia", "zera", QByteArray(64, '\0'));
+    Zapisz("wyliczenia", "jedynki", QByteArray(64, '\x01'));
+    Zapisz("wyliczenia", "rosnace", [] {
+        QByteArray b;
+        for (int i = 0; i < 256; ++i)
+            b.append(char(i));
+        return b;
+    }());
+    return 0;
+}
