@@ -20,10 +20,13 @@ namespace {
 
 const QString BezKapitalizacji = QStringLiteral(", odsetki bez kapitalizacji.");
 
-QString NazwaTabeli(const Todsetki_f &glowne, int numer)
+// The table's friendly name as its radio button shows it; a table without one by its number.
+QString OpisTabeli(const Todsetki_f &glowne, int numer)
 {
     const auto *radio = glowne.findChild<QRadioButton *>(QStringLiteral("r%1").arg(numer));
-    return radio ? radio->text() : QString();
+    const QString nazwa = radio ? radio->text().trimmed() : QString();
+    return nazwa.isEmpty() ? QStringLiteral("Stawki z tabeli nr %1").arg(numer)
+                           : QStringLiteral("Stawki z tabeli: ") + nazwa;
 }
 
 } // namespace
@@ -100,9 +103,9 @@ void Twplaty_f::FormCreate()
 void Twplaty_f::OpiszStawki()
 {
     const int numer = m_glowne->WybranaTabela();
-    m_ui->stawki->setText(
-        numer == 2 ? QStringLiteral("Stawka umowna dzienna, podawana przy wyliczeniu") + BezKapitalizacji
-                   : QStringLiteral("Stawki z tabeli: ") + NazwaTabeli(*m_glowne, numer) + BezKapitalizacji);
+    m_ui->stawki->setText(numer == 2 ? QStringLiteral("Stawka umowna dzienna, podawana przy wyliczeniu") +
+                                           BezKapitalizacji
+                                     : OpisTabeli(*m_glowne, numer) + BezKapitalizacji);
 }
 
 void Twplaty_f::WyczyscWynik()
@@ -155,7 +158,7 @@ void Twplaty_f::sb1Click()
         for (int w = 0; w < LiczbaWierszyTabeli; ++w)
             zrodlo.tabela[w] = {m_glowne->od.komorka(0, w), m_glowne->od.komorka(1, w),
                                 m_glowne->od.komorka(2, w), m_glowne->od.komorka(3, w)};
-        opisStawek = QStringLiteral("Stawki z tabeli: ") + NazwaTabeli(*m_glowne, numer);
+        opisStawek = OpisTabeli(*m_glowne, numer);
     }
 
     const WynikWplat wynik = WyliczHarmonogram(dane, zrodlo);

@@ -91,8 +91,11 @@ void TestOknaWplat::harmonogramPamiecICsv()
     QCOMPARE(u.naleznosc->text(), QStringLiteral("1000"));
     QCOMPARE(u.oddnia->text(), QStringLiteral("2024-01-01"));
     QCOMPARE(u.dodnia->text(), QStringLiteral("2024-02-29"));
-    QCOMPARE(u.stawki->text(), QStringLiteral("Stawki z tabeli: ") + t.ui().r1->text() +
-                                   QStringLiteral(", odsetki bez kapitalizacji."));
+    // Table 1 has no friendly name here: it goes by its number; with a name, by the name.
+    QCOMPARE(u.stawki->text(), QStringLiteral("Stawki z tabeli nr 1, odsetki bez kapitalizacji."));
+    t.ui().r1->setText(QStringLiteral("Ustawowe"));
+    okno.FormCreate();
+    QCOMPARE(u.stawki->text(), QStringLiteral("Stawki z tabeli: Ustawowe, odsetki bez kapitalizacji."));
     QVERIFY(!u.sb2->isEnabled() && !u.sb3->isEnabled() && !u.sb4->isEnabled());
 
     TrzyWplaty(okno);
