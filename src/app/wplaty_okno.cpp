@@ -39,6 +39,9 @@ Twplaty_f::Twplaty_f(Todsetki_f *glowne)
     // A child of the main window, so it goes with it, yet a window of its own.
     setParent(glowne, windowFlags());
     setFixedSize(1000, 584);
+    // A friendly name is the user's text, never markup.
+    m_ui->stawki->setTextFormat(Qt::PlainText);
+    m_ui->nadzien->setTextFormat(Qt::PlainText);
 
     wplaty = SiatkaTekstowa(m_ui->wplaty);
     harmonogram = SiatkaTekstowa(m_ui->harmonogram);
