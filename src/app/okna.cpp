@@ -51,6 +51,8 @@ void PodlaczOkna(Okna &o)
                 return;
             if (tryb == 1)
                 glowne->Drukuj();
+            else if (tryb == 3)
+                glowne->DrukujWplaty();
             else
                 glowne->DrukujZestawienie();
         };

@@ -101,6 +101,7 @@ void Todsetki_f::Polacz()
     klik(m_ui->sb8, &Todsetki_f::sb8Click);
     connect(m_ui->Rekompensata1, &QAction::triggered, this,
             [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });
+    connect(m_ui->Wplaty1, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::Wplaty1Click); });
     PolaczDodatki();
     klik(m_ui->sb18, &Todsetki_f::sb18Click);
     klik(m_ui->sb1, &Todsetki_f::sb1Click);

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class Trekompensata_f;
+class Twplaty_f;
 
 // Shown in a memory total that overflows.
 inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
@@ -104,6 +105,10 @@ public:
     // "Dodatki": the compensation for recovery costs, a window created at its first opening.
     void Rekompensata1Click();
     Trekompensata_f *Rekompensata = nullptr;
+    // "Dodatki": partial payments, also created at its first opening (wplaty_okno.cpp).
+    void Wplaty1Click();
+    void DrukujWplaty();
+    Twplaty_f *Wplaty = nullptr;
     // Secondary windows, help and companions.
     void Historia1Click();
     void Narzedziaadministratora1Click();

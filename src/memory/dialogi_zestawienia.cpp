@@ -71,3 +71,9 @@ void EksportujCsvZDialogu(QWidget *rodzic, const Zestawienie &z)
     if (const auto plik = WybierzPlik(rodzic, OpcjeEksportuCsv()))
         EksportujCsv(*plik, z);
 }
+
+void EksportujCsvZDialogu(QWidget *rodzic, const QList<QStringList> &linie)
+{
+    if (const auto plik = WybierzPlik(rodzic, OpcjeEksportuCsv()))
+        EksportujCsv(*plik, linie);
+}

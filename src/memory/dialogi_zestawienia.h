@@ -26,3 +26,5 @@ void ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, cons
 std::optional<Zestawienie> CzytajZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy);
 // "Do pliku Excel": a cancelled dialog or an empty name does nothing; a failed write throws BladWeWy.
 void EksportujCsvZDialogu(QWidget *rodzic, const Zestawienie &z);
+// The same dialog for any table's lines (the first is the header).
+void EksportujCsvZDialogu(QWidget *rodzic, const QList<QStringList> &linie);

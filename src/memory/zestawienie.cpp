@@ -78,23 +78,35 @@ Zestawienie CzytajZestawienie(const QString &sciezka)
 
 QByteArray TekstCsv(const Zestawienie &z)
 {
-    static const QString koniecLinii = QStringLiteral("\r\n");
     // The spreadsheet header names differ from the grid's on purpose ("Kwota", "Liczba dni").
-    QString tekst = QStringLiteral("Lp;Kwota;Od dnia;Do dnia;Razarad;Liczba dni;Uwagi") + koniecLinii;
+    QList<QStringList> linie{{QStringLiteral("Lp"), QStringLiteral("Kwota"), QStringLiteral("Od dnia"),
+                              QStringLiteral("Do dnia"), QStringLiteral("Razarad"),
+                              QStringLiteral("Liczba dni"), QStringLiteral("Uwagi")}};
     for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w) {
         if (!z.wierszWUzyciu(w))
             continue;
-        for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k) {
-            if (k > 0)
-                tekst += QLatin1Char(';');
-            tekst += z.komorka(k, w);
-        }
-        tekst += koniecLinii;
+        QStringList linia;
+        for (int k = 0; k < Zestawienie::LiczbaKolumn; ++k)
+            linia << z.komorka(k, w);
+        linie << linia;
     }
-    return DoCp1250(tekst);
+    return TekstCsv(linie);
 }
 
 void EksportujCsv(const QString &sciezka, const Zestawienie &z)
 {
     ZapiszRekord(sciezka, TekstCsv(z));
+}
+
+QByteArray TekstCsv(const QList<QStringList> &linie)
+{
+    QString tekst;
+    for (const QStringList &linia : linie)
+        tekst += linia.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    return DoCp1250(tekst);
+}
+
+void EksportujCsv(const QString &sciezka, const QList<QStringList> &linie)
+{
+    ZapiszRekord(sciezka, TekstCsv(linie));
 }

@@ -65,3 +65,8 @@ Zestawienie CzytajZestawienie(const QString &sciezka);
 QByteArray TekstCsv(const Zestawienie &z);
 // Writes TekstCsv atomically; throws BladWeWy on failure.
 void EksportujCsv(const QString &sciezka, const Zestawienie &z);
+
+// The same export for any table: each line's cells joined by ";" as they stand, in Windows-1250,
+// CR LF after every line (the first line is the caller's header).
+QByteArray TekstCsv(const QList<QStringList> &linie);
+void EksportujCsv(const QString &sciezka, const QList<QStringList> &linie);

@@ -32,6 +32,8 @@ void Tfirma_f::FormCreate()
         setWindowTitle(QStringLiteral("Wydruk wyliczonych odsetek"));
     else if (tryb == 2)
         setWindowTitle(QStringLiteral("Wydruk zestawienia"));
+    else if (tryb == 3)
+        setWindowTitle(QStringLiteral("Wydruk wpłat częściowych"));
     m_ui->dr1->setChecked(true);
     m_ui->dr2->setChecked(true);
     for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -64,7 +66,7 @@ void Tfirma_f::SpeedButton2Click()
     ZapiszWystawce();
     ZamknijOkno(this);
     const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
-    if ((tryb == 1 || tryb == 2) && Wydruk)
+    if (tryb >= 1 && tryb <= 3 && Wydruk)
         Wydruk(tryb);
 }
 

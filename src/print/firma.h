@@ -31,8 +31,8 @@ public:
     // The check boxes, the issuer lines as stored and the recipient lines.
     NaglowekDokumentu Naglowek() const;
 
-    // Set by the main window: which printout the window leads to (1 the calculation, 2 the summary),
-    // and the printout itself.
+    // Set by the main window: which printout the window leads to (1 the calculation, 2 the summary,
+    // 3 the schedule of partial payments), and the printout itself.
     std::function<quint8()> TrybWydruku;
     std::function<void(quint8)> Wydruk;
 

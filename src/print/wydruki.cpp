@@ -153,3 +153,61 @@ void DrukujTabeleOdsetek(RamaWydruku &r, const QString &tytul, const QVector<Wie
     r.Stempel(10, y, QStringLiteral("Wydruku tabeli dokonano "));
     r.Zakoncz();
 }
+
+void DrukujHarmonogramWplat(RamaWydruku &r, const NaglowekDokumentu &n, const QStringList &warunki,
+                            const Harmonogram &h, const QString &doDnia, const QString &stopka)
+{
+    Strona &s = r.strona();
+    int y = Glowa(r, QStringLiteral("Rozliczenie wpłat częściowych"), n);
+    for (const QString &linia : warunki) {
+        s.PiszTekst(10, y, linia);
+        y += 5;
+    }
+
+    // Eleven columns fit the width only in a small fixed face; amounts are right-aligned in it.
+    s.UstawCzcionke(QStringLiteral("Courier New"), 7);
+    s.UstawPogrubienie(0);
+    const int t = y + 5;
+    const QVector<Kolumna> kolumny{{10, 16}, {26, 16},  {42, 8},   {50, 16},  {66, 16}, {82, 16},
+                                   {98, 16}, {114, 16}, {130, 16}, {146, 16}, {162, 16}};
+    const QStringList naglowki = NaglowkiHarmonogramu();
+    Ramki(s, kolumny, t, 10);
+    for (int k = 0; k < LiczbaKolumnHarmonogramu; ++k) {
+        // Two lines: the first word, then the rest.
+        const QString &tekst = naglowki[k];
+        s.PiszTekst(kolumny[k].x + 1, t + 1, tekst.section(QLatin1Char(' '), 0, 0));
+        s.PiszTekst(kolumny[k].x + 1, t + 5, tekst.section(QLatin1Char(' '), 1));
+    }
+
+    y = t + 10;
+    int c = 11; // 24 periods on the first page, 36 on each further one
+    for (const OkresWplat &o : h.okresy) {
+        if (++c > 35) {
+            c = 0;
+            s.zadanie().NowaStrona();
+            y = 10;
+        }
+        Ramki(s, kolumny, y, 6);
+        const QStringList teksty = KolumnyOkresu(o);
+        for (int k = 0; k < LiczbaKolumnHarmonogramu; ++k) {
+            const bool kwota = k >= 3;
+            s.PiszTekst(kolumny[k].x + 1, y + 1, kwota ? teksty[k].rightJustified(10) : teksty[k]);
+        }
+        y += 6;
+    }
+
+    r.CzcionkaTresci();
+    y += 10;
+    const auto linia = [&](const QString &tekst, qint64 grosze) {
+        s.PiszTekst(10, y, tekst + TekstGroszy(grosze) + QStringLiteral(" zł"));
+        y += 5;
+    };
+    linia(QStringLiteral("Należność główna na dzień %1: ").arg(doDnia), h.naleznosc);
+    linia(QStringLiteral("Odsetki na dzień %1: ").arg(doDnia), h.odsetki);
+    linia(QStringLiteral("Razem do zapłaty: "), h.razem());
+    if (h.nadplata > 0)
+        linia(QStringLiteral("Nadpłata: "), h.nadplata);
+    y += 5;
+    r.Stempel(10, y, QStringLiteral("Wydruku rozliczenia dokonano "), stopka);
+    r.Zakoncz();
+}

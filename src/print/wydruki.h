@@ -1,6 +1,7 @@
 // The calculation, summary and table printouts on the page grid, after the frame has started.
 #pragma once
 
+#include "calc/wplaty.h"
 #include "calc/wyliczenia.h"
 #include "print/rama.h"
 
@@ -29,3 +30,9 @@ void DrukujZestawienieWynikow(RamaWydruku &r, const NaglowekDokumentu &n,
 // The rate table of `od`: rows whose ordinal (column 4) is not empty.
 using WierszTabeliWydruku = std::array<QString, 5>;
 void DrukujTabeleOdsetek(RamaWydruku &r, const QString &tytul, const QVector<WierszTabeliWydruku> &wiersze);
+
+// The schedule of a debt paid off in instalments: the head with its blocks, the lines of `warunki`
+// (principal, range, rates, order of allocation), the periods in a fixed face, then what is owed on
+// `doDnia` and the stamp with the footer.
+void DrukujHarmonogramWplat(RamaWydruku &r, const NaglowekDokumentu &n, const QStringList &warunki,
+                            const Harmonogram &h, const QString &doDnia, const QString &stopka);
