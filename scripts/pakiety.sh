@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need, when any is missing.
 set -euo pipefail
 
-PAKIETY=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 poppler-utils)
+PAKIETY=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 poppler-utils
+    dpkg-dev desktop-file-utils appstream)
 
 brakujace=()
 for p in "${PAKIETY[@]}"; do
