@@ -76,7 +76,7 @@ uruchamiacz)
     zatrzymaj
 
     # No XDG_DATA_HOME: ~/.local/share/razarad.
-    env -u XDG_DATA_HOME HOME="$tmp/dom" bash -c '"$0"' "$uruchamiacz" >/dev/null 2>&1 &
+    env -u XDG_DATA_HOME HOME="$tmp/dom" "$uruchamiacz" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1 150); do
         [[ -f "$tmp/dom/.local/share/razarad/brevin_config.dat" ]] && break
@@ -132,11 +132,11 @@ pakiet_deb)
         qt6-translations-l10n fonts-liberation2; do
         [[ ",$zalezne," == *"$pakiet"* ]] || blad "Depends lacks $pakiet: $zalezne"
     done
-    # Every dependency must be known to apt, or the package cannot be installed with apt.
-    if command -v apt-cache >/dev/null; then
-        for pakiet in $(echo "$zalezne" | tr ',' '\n' | sed 's/(.*)//; s/ //g'); do
-            apt-cache show "$pakiet" >/dev/null 2>&1 || blad "dependency $pakiet is unknown to apt"
-        done
+    # apt resolves the package's dependencies (a simulation: nothing is installed).
+    if command -v apt-get >/dev/null; then
+        if ! { apt-get install -s -q "${deb[0]}" >"$tmp/apt.txt" 2>&1 && grep -q '^Inst razarad ' "$tmp/apt.txt"; }; then
+            blad "apt cannot install the package: $(tail -5 "$tmp/apt.txt")"
+        fi
     fi
 
     korzen="$tmp/korzen"
