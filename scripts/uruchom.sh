@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and starts it in a data folder (created with Admini, RAZARAD and FONT when
-# missing). The folder is the first argument, or ${XDG_DATA_HOME:-~/.local/share}/razarad.
+# missing, and the manual). The folder is the first argument, or ${XDG_DATA_HOME:-~/.local/share}/razarad.
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -12,9 +12,8 @@ fi
 
 bash "$zrodla/scripts/pakiety.sh"
 cmake -S "$zrodla" -B "$zrodla/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$zrodla/build" -j"$(nproc)" --target razarad
+cmake --build "$zrodla/build" -j"$(nproc)" --target razarad podrecznik
 
-folder="${1:-${XDG_DATA_HOME:-$HOME/.local/share}/razarad}"
-mkdir -p "$folder/Admini" "$folder/RAZARAD" "$folder/FONT"
-cd "$folder"
-exec "$zrodla/build/src/razarad"
+# The installed launcher prepares the folder, pointed at this build's program and manual.
+RAZARAD_PROGRAM="$zrodla/build/src/razarad" RAZARAD_PODRECZNIK="$zrodla/build/razarad.pdf" \
+    exec "$zrodla/packaging/razarad-uruchom" "$@"
