@@ -1,5 +1,6 @@
 #include "app/razarad.h"
 #include "app/uwaga_terminu.h"
+#include "app/wyglad_formy.h"
 
 #include "platform/bledy.h"
 #include "platform/pliki.h"
@@ -15,6 +16,7 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
 {
     Q_INIT_RESOURCE(grafika);
     m_ui->setupUi(this);
+    UstawWygladFormy(m_ui->centralwidget, m_ui->MainMenu1);
     setFixedSize(sizeHint().width(), m_ui->centralwidget->height() + m_ui->MainMenu1->sizeHint().height());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

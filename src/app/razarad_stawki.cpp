@@ -14,6 +14,7 @@ void Todsetki_f::UtworzMenuStawek()
     m_ui->Dodatki1->addSeparator();
     QMenu *menu = m_ui->Dodatki1->addMenu(TekstyStawek::TytulMenu);
     menu->setObjectName(QStringLiteral("StawkiUrzedowe1"));
+    menu->setFont(m_ui->Dodatki1->font()); // a popup does not inherit its parent's font
     for (const StawkiUrzedowe rodzaj : WszystkieStawkiUrzedowe) {
         QAction *akcja = menu->addAction(TytulStawek(rodzaj));
         m_akcjeStawek.append(akcja);

@@ -71,6 +71,8 @@ private slots:
     void enterWylicza();
     void kolejnoscTab();
     void czcionkiProjektu();
+    void wygladKontrolek_data();
+    void wygladKontrolek();
     void nazwaTabeliBezZnacznikow();
     void folderDowolnejNazwy_data();
     void folderDowolnejNazwy();
@@ -288,6 +290,48 @@ void TestOknaWUzyciu::czcionkiProjektu()
     // "wersja sieciowa" ends beside the names panel, not past its edge.
     const int koniec = u.Label18->x() + u.Label18->fontMetrics().horizontalAdvance(u.Label18->text());
     QVERIFY2(koniec <= 16 + 337, qPrintable(QString::number(koniec)));
+}
+
+void TestOknaWUzyciu::wygladKontrolek_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("piksele");
+    QTest::addColumn<bool>("gruba");
+    QTest::addColumn<QColor>("tekst");
+    QTest::addColumn<QColor>("tekstWylaczony");
+    const QColor bordowy(128, 0, 0), granatowy(0, 0, 128), szary(128, 128, 128);
+    QTest::newRow("command button") << "sb16" << 12 << false << bordowy << szary;
+    QTest::newRow("bold command button") << "SpeedButton3" << 12 << true << bordowy << szary;
+    QTest::newRow("entry edit") << "kwota" << 12 << false << granatowy << granatowy;
+    QTest::newRow("result edit") << "razem" << 19 << true << granatowy << granatowy;
+    QTest::newRow("table radio") << "r1" << 12 << false << granatowy << granatowy;
+    // A label without colours of its own: the form's font and the standard text colour.
+    QTest::newRow("plain label") << "Label28" << 11 << false << QColor() << QColor();
+}
+
+void TestOknaWUzyciu::wygladKontrolek()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(int, piksele);
+    QFETCH(bool, gruba);
+    QFETCH(QColor, tekst);
+    QFETCH(QColor, tekstWylaczony);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    auto *w = okno.findChild<QWidget *>(nazwa);
+    QVERIFY(w);
+    QCOMPARE(w->font().pixelSize(), piksele);
+    QCOMPARE(w->font().bold(), gruba);
+    const QPalette &p = w->palette();
+    if (!tekst.isValid()) {
+        tekst = QApplication::palette(w).color(QPalette::Active, QPalette::WindowText);
+        tekstWylaczony = QApplication::palette(w).color(QPalette::Disabled, QPalette::WindowText);
+    }
+    QCOMPARE(p.color(QPalette::Active, w->foregroundRole()), tekst);
+    QCOMPARE(p.color(QPalette::Disabled, w->foregroundRole()), tekstWylaczony);
+    // Edits keep their white field whatever panel they lie on.
+    if (qobject_cast<QLineEdit *>(w))
+        QCOMPARE(p.color(QPalette::Active, QPalette::Base), QApplication::palette(w).color(QPalette::Base));
 }
 
 void TestOknaWUzyciu::nazwaTabeliBezZnacznikow()
