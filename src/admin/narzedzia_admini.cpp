@@ -8,8 +8,6 @@
 #include "ui_narzedzia_admini.h"
 #include "ustawienia.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -21,12 +19,7 @@ constexpr qint64 NajwiekszyPlikAktualizacji = 64 * 1024;
 
 QByteArray CzytajPlikAktualizacji(const QString &plik)
 {
-    if (!QFileInfo(plik).isFile())
-        throw BladWeWy(QStringLiteral("File not found"), plik);
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BladWeWy(QStringLiteral("File access denied"), plik);
-    return f.read(NajwiekszyPlikAktualizacji);
+    return CzytajPlikTekstowy(plik, NajwiekszyPlikAktualizacji);
 }
 
 } // namespace

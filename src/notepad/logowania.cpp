@@ -7,50 +7,7 @@
 #include "print/rama.h"
 #include "ui_logowania.h"
 
-#include <QFile>
 #include <QStringDecoder>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// The whole of a regular file; a folder, a FIFO or a device is refused without blocking.
-QByteArray CzytajCalyPlik(const QString &sciezka)
-{
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw BladWeWy::zErrno(errno, sciezka);
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw BladWeWy::zErrno(EACCES, sciezka);
-    }
-    QByteArray dane;
-    char bufor[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, bufor, sizeof bufor);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int numer = errno;
-            ::close(fd);
-            throw BladWeWy::zErrno(numer, sciezka);
-        }
-        if (n == 0)
-            break;
-        dane.append(bufor, n);
-    }
-    ::close(fd);
-    return dane;
-}
-
-} // namespace
 
 Tlogowania_f::Tlogowania_f()
     : OknoPomocnicze(QStringLiteral("Notatnik"), QSize(536, 476)), m_ui(std::make_unique<Ui::Tlogowania_f>())
@@ -77,24 +34,17 @@ void Tlogowania_f::FormCreate()
         return;
 
     CzytajFonty(PlikCzcionkiWydruku);
-    const CzcionkaWydruku &c = BiezacaCzcionkaWydruku();
-    QFont font(c.Nazwa);
-    if (c.Rozmiar > 0)
-        font.setPointSize(c.Rozmiar);
-    font.setBold(c.Styl & 1);
-    font.setItalic(c.Styl & 2);
-    font.setUnderline(c.Styl & 4);
-    font.setStrikeOut(c.Styl & 8);
-    m_ui->Memo1->setFont(font);
+    const WybranaCzcionka czcionka = CzcionkaNaEkranie(BiezacaCzcionkaWydruku());
+    m_ui->Memo1->setFont(czcionka.czcionka);
     QPalette paleta = m_ui->Memo1->palette();
-    paleta.setColor(QPalette::Text, KolorZWindows(c.Kolor));
+    paleta.setColor(QPalette::Text, czcionka.kolor);
     m_ui->Memo1->setPalette(paleta);
 
     m_ui->Memo1->clear();
     const QString plik = Sciezka(KatalogBazy, NazwaPliku);
     if (!IstniejePlik(plik))
         ZapiszRekord(plik, QByteArray());
-    QString tekst = QStringDecoder("windows-1250").decode(CzytajCalyPlik(plik));
+    QString tekst = QStringDecoder("windows-1250").decode(CzytajPlikTekstowy(plik));
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_ui->Memo1->setPlainText(tekst);

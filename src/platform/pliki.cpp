@@ -57,11 +57,13 @@ QString Sciezka(const QString &folder, const QString &wzgledna)
     return wynik;
 }
 
-QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
+namespace {
+
+// Up to `limit` bytes of a regular file (all of it when limit < 0). Non-blocking, so that a FIFO
+// without a writer cannot stop the program at open(); anything but a regular file counts as missing.
+QByteArray CzytajPoczatek(const QString &sciezka, qint64 limit)
 {
     const QByteArray nazwa = QFile::encodeName(sciezka);
-    // Non-blocking, so that a FIFO without a writer cannot stop the program at open(); only a
-    // regular file is read, anything else counts as missing.
     const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw BladWeWy::zErrno(errno, sciezka);
@@ -70,10 +72,11 @@ QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
         ::close(fd);
         throw BladWeWy::zErrno(ENOENT, sciezka);
     }
-    QByteArray rekord(rozmiar, '\0');
-    qsizetype wczytano = 0;
-    while (wczytano < rozmiar) {
-        const ssize_t n = ::read(fd, rekord.data() + wczytano, size_t(rozmiar - wczytano));
+    QByteArray dane;
+    char bufor[65536];
+    while (limit < 0 || dane.size() < limit) {
+        const qint64 ile = limit < 0 ? qint64(sizeof bufor) : qMin<qint64>(sizeof bufor, limit - dane.size());
+        const ssize_t n = ::read(fd, bufor, size_t(ile));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -83,12 +86,25 @@ QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
         }
         if (n == 0)
             break;
-        wczytano += n;
+        dane.append(bufor, n);
     }
     ::close(fd);
-    if (wczytano < rozmiar)
+    return dane;
+}
+
+} // namespace
+
+QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
+{
+    const QByteArray rekord = CzytajPoczatek(sciezka, rozmiar);
+    if (rekord.size() < rozmiar)
         throw BladWeWy::koniecPliku(sciezka);
     return rekord;
+}
+
+QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit)
+{
+    return CzytajPoczatek(sciezka, limit);
 }
 
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)

@@ -13,6 +13,10 @@ QString Sciezka(const QString &folder, const QString &wzgledna);
 // "Read beyond end of file". Throws BladWeWy on every failure.
 QByteArray CzytajRekord(const QString &sciezka, int rozmiar);
 
+// A text file: at most `limit` bytes of it (all when limit < 0). Only a regular file is read; a
+// folder, a FIFO or a device fails like a missing file, without blocking.
+QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit = -1);
+
 // Writes the whole record atomically: a failed write leaves the previous file whole.
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord);
 

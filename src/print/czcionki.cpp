@@ -14,18 +14,6 @@ WybranaCzcionka &OstatniaZDialogu()
     return wybrana;
 }
 
-WybranaCzcionka DoDialogu(const CzcionkaWydruku &c)
-{
-    QFont font(c.Nazwa);
-    if (c.Rozmiar > 0)
-        font.setPointSize(c.Rozmiar);
-    font.setBold(c.Styl & 1);
-    font.setItalic(c.Styl & 2);
-    font.setUnderline(c.Styl & 4);
-    font.setStrikeOut(c.Styl & 8);
-    return {font, KolorZWindows(c.Kolor)};
-}
-
 CzcionkaWydruku ZDialogu(const WybranaCzcionka &w)
 {
     CzcionkaWydruku c;
@@ -38,6 +26,18 @@ CzcionkaWydruku ZDialogu(const WybranaCzcionka &w)
 }
 
 } // namespace
+
+WybranaCzcionka CzcionkaNaEkranie(const CzcionkaWydruku &c)
+{
+    QFont font(c.Nazwa);
+    if (c.Rozmiar > 0)
+        font.setPointSize(c.Rozmiar);
+    font.setBold(c.Styl & 1);
+    font.setItalic(c.Styl & 2);
+    font.setUnderline(c.Styl & 4);
+    font.setStrikeOut(c.Styl & 8);
+    return {font, KolorZWindows(c.Kolor)};
+}
 
 CzcionkaWydruku DomyslnaCzcionkaWydruku()
 {
@@ -82,7 +82,7 @@ void ZapiszFonty(QWidget *rodzic, const QString &plik)
     WybranaCzcionka poczatkowa = OstatniaZDialogu();
     if (IstniejePlik(sciezka)) {
         BiezacaCzcionkaWydruku() = CzytajPlikRekordu<CzcionkaWydruku>(sciezka);
-        poczatkowa = DoDialogu(BiezacaCzcionkaWydruku());
+        poczatkowa = CzcionkaNaEkranie(BiezacaCzcionkaWydruku());
     }
     const std::optional<WybranaCzcionka> wybrana = platforma().WybierzCzcionke(rodzic, poczatkowa);
     if (!wybrana)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/okno_pomocnicze.h"
+#include "platform/platforma.h"
 #include "print/czcionka.h"
 
 #include <QColor>
@@ -14,6 +15,8 @@ CzcionkaWydruku &BiezacaCzcionkaWydruku();
 CzcionkaWydruku DomyslnaCzcionkaWydruku();
 
 QColor KolorZWindows(qint32 kolor); // 0x00BBGGRR
+// A print font as a screen font and its colour (what the font dialog and the notepad show).
+WybranaCzcionka CzcionkaNaEkranie(const CzcionkaWydruku &c);
 qint32 KolorDoWindows(const QColor &kolor);
 
 // "FONT\" + plik under the working folder of the moment.

@@ -190,7 +190,19 @@ void TestPlatformy::plikiSpecjalne()
         } catch (const BladWeWy &e) {
             QCOMPARE(e.opis(), QStringLiteral("File not found"));
         }
+        try {
+            CzytajPlikTekstowy(plik);
+            QFAIL("a special file was read as text");
+        } catch (const BladWeWy &e) {
+            QCOMPARE(e.opis(), QStringLiteral("File not found"));
+        }
     }
+    // A text file is read whole, or only up to its limit.
+    const QString tekst = folder.plik(QStringLiteral("Admini/16.txt"));
+    const QByteArray duzy(70000, 'k');
+    ZapiszRekord(tekst, duzy);
+    QCOMPARE(CzytajPlikTekstowy(tekst), duzy);
+    QCOMPARE(CzytajPlikTekstowy(tekst, 65536), duzy.left(65536));
     try {
         ZapiszRekord(katalog, "abc");
         QFAIL("a folder was overwritten");
