@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -165,6 +166,18 @@ void TestOknaWUzyciu::wklejanieFiltrowane()
     QInputMethodEvent metoda;
     metoda.setCommitString(schowek);
     QApplication::sendEvent(pole, &metoda);
+    QCOMPARE(pole->text(), wynik);
+    // So does dropped text. Qt hands a drop only to the target of a real drag, so the event goes
+    // straight to the edit's filters.
+    pole->clear();
+    QMimeData upuszczone;
+    upuszczone.setText(schowek);
+    QDropEvent upusc(QPointF(2, 2), Qt::CopyAction, &upuszczone, Qt::LeftButton, Qt::NoModifier);
+    bool przyjete = false;
+    for (QObject *filtr : pole->children())
+        if (!przyjete)
+            przyjete = filtr->eventFilter(pole, &upusc);
+    QVERIFY(przyjete);
     QCOMPARE(pole->text(), wynik);
     if (nazwa == QLatin1String("od"))
         QCOMPARE(okno.od.komorka(3, 0), wynik); // the cell follows its editor
