@@ -40,49 +40,43 @@ QString TekstyStawek::PytanieOZastapienie(int numerTabeli)
     return QStringLiteral("Zastąpić zawartość tabeli %1 stawkami urzędowymi ?").arg(numerTabeli);
 }
 
+namespace {
+
+// Each official table: its menu title, the friendly name a fill gives, its data file.
+struct OpisStawek
+{
+    const char *tytul;
+    const char *nazwa;
+    const char *plik;
+};
+
+const OpisStawek &Opis(StawkiUrzedowe rodzaj)
+{
+    static const OpisStawek opisy[] = {
+        {"Odsetki ustawowe za opóźnienie", "Odsetki ustawowe za opóźnienie",
+         "odsetki_ustawowe_za_opoznienie.tsv"},
+        {"Odsetki ustawowe (kapitałowe)", "Odsetki ustawowe (kapitałowe)", "odsetki_ustawowe_kapitalowe.tsv"},
+        {"Odsetki w transakcjach handlowych", "Odsetki handlowe", "odsetki_handlowe.tsv"},
+        {"Odsetki od zaległości podatkowych", "Odsetki podatkowe", "odsetki_podatkowe.tsv"},
+    };
+    return opisy[int(rodzaj)];
+}
+
+} // namespace
+
 QString TytulStawek(StawkiUrzedowe rodzaj)
 {
-    switch (rodzaj) {
-    case StawkiUrzedowe::UstawoweZaOpoznienie:
-        return QStringLiteral("Odsetki ustawowe za opóźnienie");
-    case StawkiUrzedowe::UstawoweKapitalowe:
-        return QStringLiteral("Odsetki ustawowe (kapitałowe)");
-    case StawkiUrzedowe::Handlowe:
-        return QStringLiteral("Odsetki w transakcjach handlowych");
-    case StawkiUrzedowe::Podatkowe:
-        return QStringLiteral("Odsetki od zaległości podatkowych");
-    }
-    return {};
+    return QString::fromUtf8(Opis(rodzaj).tytul);
 }
 
 QString NazwaPrzyjaznaStawek(StawkiUrzedowe rodzaj)
 {
-    switch (rodzaj) {
-    case StawkiUrzedowe::UstawoweZaOpoznienie:
-        return QStringLiteral("Odsetki ustawowe za opóźnienie");
-    case StawkiUrzedowe::UstawoweKapitalowe:
-        return QStringLiteral("Odsetki ustawowe (kapitałowe)");
-    case StawkiUrzedowe::Handlowe:
-        return QStringLiteral("Odsetki handlowe");
-    case StawkiUrzedowe::Podatkowe:
-        return QStringLiteral("Odsetki podatkowe");
-    }
-    return {};
+    return QString::fromUtf8(Opis(rodzaj).nazwa);
 }
 
 QString PlikStawek(StawkiUrzedowe rodzaj)
 {
-    switch (rodzaj) {
-    case StawkiUrzedowe::UstawoweZaOpoznienie:
-        return QStringLiteral("odsetki_ustawowe_za_opoznienie.tsv");
-    case StawkiUrzedowe::UstawoweKapitalowe:
-        return QStringLiteral("odsetki_ustawowe_kapitalowe.tsv");
-    case StawkiUrzedowe::Handlowe:
-        return QStringLiteral("odsetki_handlowe.tsv");
-    case StawkiUrzedowe::Podatkowe:
-        return QStringLiteral("odsetki_podatkowe.tsv");
-    }
-    return {};
+    return QString::fromUtf8(Opis(rodzaj).plik);
 }
 
 QString StanStawekUrzedowych()
