@@ -1,4 +1,5 @@
 #include "admin/narzedzia_admini.h"
+#include "app/obrazy.h"
 
 #include "admin/wersja.h"
 #include "history/historia.h"
@@ -52,7 +53,7 @@ Tnarzedzia_f::Tnarzedzia_f()
 {
     m_ui->setupUi(this);
     UstawRame(QStringLiteral("Narzędzia administratora"), QSize(385, 383));
-    m_ui->Image1->setPixmap(QPixmap(QStringLiteral(":/grafika/logo.png")));
+    m_ui->Image1->setPixmap(ObrazLogo());
 
     const auto klik = [this](QAbstractButton *przycisk, void (Tnarzedzia_f::*obsluga)()) {
         connect(przycisk, &QAbstractButton::clicked, this,

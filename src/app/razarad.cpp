@@ -1,4 +1,5 @@
 #include "app/razarad.h"
+#include "app/obrazy.h"
 #include "app/uwaga_terminu.h"
 #include "app/wyglad_formy.h"
 
@@ -11,11 +12,21 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolButton>
 
 Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_unique<Ui::Todsetki_f>())
 {
     Q_INIT_RESOURCE(grafika);
+    // On the window before the controls exist, each control is born with the form's font instead of
+    // taking it later in a change event.
+    setFont(CzcionkaFormyOkna());
     m_ui->setupUi(this);
+    // Pictures as ready pixels, not PNG files decoded at every start.
+    setWindowIcon(IkonaProgramu());
+    m_ui->Image2->setPixmap(ObrazLogo());
+    const QIcon strzalka = IkonaStrzalki();
+    for (QToolButton *przycisk : m_ui->centralwidget->findChildren<QToolButton *>())
+        przycisk->setIcon(strzalka);
     UstawWygladFormy(m_ui->centralwidget, m_ui->MainMenu1);
     setFixedSize(sizeHint().width(), m_ui->centralwidget->height() + m_ui->MainMenu1->sizeHint().height());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

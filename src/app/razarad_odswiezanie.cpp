@@ -65,6 +65,9 @@ void Todsetki_f::Timer1Timer()
         if (u.Panel12->geometry() != miejsce)
             u.Panel12->setGeometry(miejsce);
         if (!u.Panel12->isVisibleTo(u.centralwidget)) {
+            // Decoded when first needed, not at every start.
+            if (u.Image12->pixmap().isNull())
+                u.Image12->setPixmap(QPixmap(QStringLiteral(":/grafika/umowa.png")));
             u.Panel12->show();
             u.Panel12->raise();
         }

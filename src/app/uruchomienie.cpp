@@ -1,5 +1,6 @@
 #include "app/uruchomienie.h"
 
+#include "app/obrazy.h"
 #include "app/okna.h"
 #include "app/razarad.h"
 #include "platform/czcionki_zastepcze.h"
@@ -22,7 +23,7 @@ int UruchomProgram(int argc, char *argv[])
     PrzygotujProces();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafika/ikona.png")));
+    QApplication::setWindowIcon(IkonaProgramu());
 
     // Qt's own texts (Tak, Nie, Anuluj, the dialogs) in Polish.
     QTranslator tlumaczenie;

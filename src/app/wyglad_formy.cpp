@@ -166,7 +166,9 @@ void UstawKolorTekstu(QPalette &paleta, QPalette::ColorGroup grupa, const QColor
 
 void Zastosuj(QWidget *w, const Wyglad &wyglad)
 {
-    w->setFont(wyglad.czcionka.rodzina ? Utworz(wyglad.czcionka) : Utworz(CzcionkaFormy));
+    const QFont czcionka = wyglad.czcionka.rodzina ? Utworz(wyglad.czcionka) : Utworz(CzcionkaFormy);
+    if (!(w->font() == czcionka)) // most controls have the form's font from the window already
+        w->setFont(czcionka);
     // Edits, radio buttons, grids and their scroll bars draw their outlines from their own colours,
     // not from the panel under them.
     const bool panel = !(qobject_cast<QLineEdit *>(w) || qobject_cast<QRadioButton *>(w) ||
@@ -197,7 +199,10 @@ void Zastosuj(QWidget *w, const Wyglad &wyglad)
                 paleta.setColor(grupa, rola, QApplication::palette(w).color(grupa, rola));
         }
     }
-    w->setPalette(paleta);
+    // A control whose colours come out as it already has them is left alone: every palette and font
+    // set here is another change event through the control and its children.
+    if (!(paleta == w->palette()))
+        w->setPalette(paleta);
     if (wyglad.tlo.isValid())
         w->setAutoFillBackground(true);
 }
@@ -217,6 +222,11 @@ public:
 };
 
 } // namespace
+
+QFont CzcionkaFormyOkna()
+{
+    return Utworz(CzcionkaFormy);
+}
 
 void UstawWygladFormy(QWidget *srodek, QMenuBar *menu)
 {

@@ -1,4 +1,5 @@
 #include "companions/wizyt.h"
+#include "app/obrazy.h"
 
 #include "platform/bledy.h"
 #include "platform/czas.h"
@@ -18,7 +19,7 @@ Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175)), m_ui(std::make_un
     m_ui->Label6->setText(QString::fromUtf8(Ustawienia::AutorTelefon));
     m_ui->Label4->setText(QString::fromUtf8(Ustawienia::AutorWww));
     m_ui->Label5->setText(QString::fromUtf8(Ustawienia::AutorEmail));
-    m_ui->Image1->setPixmap(QPixmap(QStringLiteral(":/grafika/logo.png")));
+    m_ui->Image1->setPixmap(ObrazLogo());
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
