@@ -10,21 +10,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkInterface>
-#include <QNetworkReply>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -149,14 +142,11 @@ std::unique_ptr<ZadanieWydruku> PlatformaQt::DialogWydruku(QWidget *rodzic)
 
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic)
 {
-    // Without a printer queue Qt offers only "print to PDF", which is what such a user wants.
-    auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(drukarka.get(), rodzic);
-    // The printouts always print all their pages; a page range would be silently ignored.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted)
+    const DrukISiec *modul = ModulDrukuISieci();
+    if (!modul)
+        throw BladProgramu(QStringLiteral("Nie można otworzyć okna wydruku.\n") + BladModuluDrukuISieci());
+    std::unique_ptr<Drukarka> drukarka(modul->DialogWydruku(rodzic));
+    if (!drukarka)
         return nullptr;
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
 }
@@ -226,48 +216,15 @@ void PlatformaQt::OtworzAdres(const QString &adres)
 
 int PlatformaQt::StanPolaczenia()
 {
-    const auto interfejsy = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interfejs : interfejsy) {
-        const auto flagi = interfejs.flags();
-        if ((flagi & QNetworkInterface::IsUp) && (flagi & QNetworkInterface::IsRunning) &&
-            !(flagi & QNetworkInterface::IsLoopBack) && !interfejs.addressEntries().isEmpty())
-            return PolaczenieSiec;
-    }
-    return 0;
+    const DrukISiec *modul = ModulDrukuISieci();
+    return modul && modul->SiecDostepna() ? PolaczenieSiec : 0;
 }
 
 bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
 {
-    const QUrl url(adres);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return false;
-    QNetworkAccessManager siec;
-    QNetworkRequest zadanie(url);
-    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *odpowiedz = siec.get(zadanie);
+    const DrukISiec *modul = ModulDrukuISieci();
     QByteArray dane;
-    bool zaDuzo = false;
-    QEventLoop petla;
-    QTimer zegar;
-    zegar.setSingleShot(true);
-    QObject::connect(&zegar, &QTimer::timeout, odpowiedz, &QNetworkReply::abort);
-    QObject::connect(odpowiedz, &QNetworkReply::readyRead, odpowiedz, [&] {
-        dane += odpowiedz->readAll();
-        if (dane.size() > limitPobierania) {
-            zaDuzo = true;
-            odpowiedz->abort();
-        }
-    });
-    QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
-    zegar.start(czasPobieraniaMs);
-    if (!odpowiedz->isFinished())
-        petla.exec(QEventLoop::ExcludeUserInputEvents);
-    if (odpowiedz->isOpen())
-        dane += odpowiedz->readAll();
-    const bool udane =
-        !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane.size() <= limitPobierania;
-    odpowiedz->deleteLater();
-    if (!udane)
+    if (!modul || !modul->Pobierz(adres, czasPobieraniaMs, limitPobierania, &dane))
         return false;
     try {
         ZapiszRekord(plik, dane);
@@ -288,13 +245,13 @@ void PlatformaQt::ZakonczProces()
     ::_exit(0);
 }
 
-ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka) : m_drukarka(std::move(drukarka)) {}
+ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<Drukarka> drukarka) : m_drukarka(std::move(drukarka)) {}
 
 ZadanieWydrukuQt::~ZadanieWydrukuQt()
 {
     if (m_malarz.isActive()) {
         // A job that did not reach its end (an error on the way) sends nothing to the printer.
-        m_drukarka->abort();
+        m_drukarka->przerwij();
         m_malarz.end();
     }
     if (!m_plikTymczasowy.isEmpty())
@@ -305,34 +262,34 @@ QString ZadanieWydrukuQt::Miejsce() const
 {
     if (!m_plikDocelowy.isEmpty())
         return m_plikDocelowy;
-    if (m_drukarka->outputFormat() == QPrinter::PdfFormat)
-        return m_drukarka->outputFileName();
-    return m_drukarka->printerName();
+    if (m_drukarka->pdf())
+        return m_drukarka->plikWyjsciowy();
+    return m_drukarka->nazwa();
 }
 
 int ZadanieWydrukuQt::DpiX() const
 {
-    return m_drukarka->logicalDpiX();
+    return m_drukarka->urzadzenie()->logicalDpiX();
 }
 
 int ZadanieWydrukuQt::DpiY() const
 {
-    return m_drukarka->logicalDpiY();
+    return m_drukarka->urzadzenie()->logicalDpiY();
 }
 
 void ZadanieWydrukuQt::Rozpocznij()
 {
-    const bool pdf = m_drukarka->outputFormat() == QPrinter::PdfFormat;
-    if (pdf && m_drukarka->outputFileName().isEmpty())
+    const bool pdf = m_drukarka->pdf();
+    if (pdf && m_drukarka->plikWyjsciowy().isEmpty())
         throw BladProgramu(QStringLiteral("Nie wybrano drukarki ani pliku PDF."));
     if (pdf) {
         // The PDF is written beside its place and renamed over it only when whole: Qt's PDF writer
         // does not report a full disk, and an older file of that name stays intact.
-        m_plikDocelowy = m_drukarka->outputFileName();
+        m_plikDocelowy = m_drukarka->plikWyjsciowy();
         m_plikTymczasowy = m_plikDocelowy + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
-        m_drukarka->setOutputFileName(m_plikTymczasowy);
+        m_drukarka->ustawPlikWyjsciowy(m_plikTymczasowy);
     }
-    if (!m_malarz.begin(m_drukarka.get())) {
+    if (!m_malarz.begin(m_drukarka->urzadzenie())) {
         if (pdf)
             throw BladProgramu(QStringLiteral("Nie można zapisać pliku PDF.\n") + Miejsce());
         throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
@@ -352,7 +309,7 @@ void ZadanieWydrukuQt::UstawPioro()
         // A positive height is the cell height; the em size is a little smaller.
         QFont proba(c.nazwa);
         proba.setPixelSize(1000);
-        const QFontMetricsF m(proba, m_drukarka.get());
+        const QFontMetricsF m(proba, m_drukarka->urzadzenie());
         wysokosc = qMax(1, qRound(wysokosc * 1000.0 / (m.ascent() + m.descent())));
     } else {
         wysokosc = -wysokosc;
@@ -383,7 +340,7 @@ void ZadanieWydrukuQt::Prostokat(int x1, int y1, int x2, int y2)
 
 void ZadanieWydrukuQt::NowaStrona()
 {
-    if (!m_drukarka->newPage())
+    if (!m_drukarka->nowaStrona())
         throw BladProgramu(QStringLiteral("Drukarka nie przyjęła kolejnej strony.\n") + Miejsce());
 }
 
@@ -406,7 +363,7 @@ void ZadanieWydrukuQt::Zakoncz()
     if (!m_malarz.isActive())
         return;
     const bool udane = m_malarz.end();
-    if (!udane || m_drukarka->printerState() == QPrinter::Error)
+    if (!udane || m_drukarka->blad())
         throw BladProgramu(QStringLiteral("Drukarka nie przyjęła wydruku.\n") + Miejsce());
     if (m_plikTymczasowy.isEmpty())
         return;

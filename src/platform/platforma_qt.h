@@ -1,14 +1,14 @@
-// The Platforma of the running program, on Qt's widgets, print support and network.
+// The Platforma of the running program, on Qt's widgets; print support and network come from the
+// module of druk_i_siec.h.
 #pragma once
 
+#include "platform/druk_i_siec.h"
 #include "platform/platforma.h"
 #include "platform/zadanie_wydruku.h"
 
 #include <QPainter>
 #include <memory>
 #include <optional>
-
-class QPrinter;
 
 class PlatformaQt : public Platforma
 {
@@ -38,15 +38,15 @@ public:
 // Splits a command line as Windows does: blanks separate words, double quotes group them.
 QStringList PodzielLiniePolecen(const QString &linia);
 
-// The print dialog on a high-resolution QPrinter: the system's printers and printing to a PDF file.
-// A job ready to start on OK, nullptr when cancelled.
+// The print dialog on a high-resolution printer: the system's printers and printing to a PDF file.
+// A job ready to start on OK, nullptr when cancelled. Throws BladProgramu when the module is missing.
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic);
 
-// A print job painted on a QPrinter (a real printer, or a PDF file at a fixed resolution).
+// A print job painted on a printer (a real printer, or a PDF file at a fixed resolution).
 class ZadanieWydrukuQt : public ZadanieWydruku
 {
 public:
-    explicit ZadanieWydrukuQt(std::unique_ptr<QPrinter> drukarka);
+    explicit ZadanieWydrukuQt(std::unique_ptr<Drukarka> drukarka);
     ~ZadanieWydrukuQt() override;
 
     int DpiX() const override;
@@ -63,6 +63,6 @@ private:
     std::optional<CzcionkaPlotna> m_pioro; // the font last given to the painter
     QString m_plikDocelowy;                // the PDF file chosen in the dialog
     QString m_plikTymczasowy;              // where it is written until it is whole
-    std::unique_ptr<QPrinter> m_drukarka;
+    std::unique_ptr<Drukarka> m_drukarka;
     QPainter m_malarz;
 };

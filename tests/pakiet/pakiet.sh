@@ -55,6 +55,17 @@ uruchom_i_sprawdz() {
         blad "the program's working folder is $(readlink -f "/proc/$pid/cwd"), not $folder"
 }
 
+# The program links neither Qt's print support nor its network library; the module it loads them
+# from is where the program looks (../lib/razarad from its folder) and its libraries resolve.
+sprawdz_modul() {
+    local program="$1" modul
+    modul="$(dirname "$program")/../lib/razarad/razarad-druk-siec.so"
+    ldd "$program" | grep -Eq 'libQt6(PrintSupport|Network)' && blad "$program links Qt print support or network"
+    [[ -f "$modul" ]] || { blad "no module at $modul"; return; }
+    ldd "$modul" | grep -q 'not found' && blad "the module's libraries do not resolve: $(ldd "$modul" | grep 'not found')"
+    ldd "$modul" | grep -q 'libQt6PrintSupport' || blad "the module does not link Qt print support"
+}
+
 zatrzymaj() {
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     pid=""
@@ -67,6 +78,7 @@ uruchamiacz)
     uruchamiacz="$tmp/prefix/bin/razarad-uruchom"
     podrecznik="$tmp/prefix/share/doc/razarad/razarad.pdf"
     [[ -x "$tmp/prefix/bin/razarad" ]] || blad "bin/razarad is not installed"
+    sprawdz_modul "$tmp/prefix/bin/razarad"
     [[ -f "$podrecznik" ]] || blad "the manual is not installed"
 
     # A fresh XDG_DATA_HOME: the default folder is created, with the manual.
@@ -121,6 +133,7 @@ pakiet_deb)
         ./usr/share/icons/hicolor/scalable/apps/razarad.svg \
         ./usr/share/icons/hicolor/48x48/apps/razarad.png \
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
+        ./usr/lib/razarad/razarad-druk-siec.so \
         ./usr/share/doc/razarad/razarad.pdf; do
         grep -q " $sciezka\$" "$tmp/zawartosc.txt" || blad "$sciezka is not in the package"
     done
@@ -141,6 +154,7 @@ pakiet_deb)
 
     korzen="$tmp/korzen"
     dpkg-deb -x "${deb[0]}" "$korzen"
+    sprawdz_modul "$korzen/usr/bin/razarad"
     desktop-file-validate "$korzen/usr/share/applications/com.example.razarad.desktop" ||
         blad "desktop-file-validate reports the desktop entry"
     grep -q '^Exec=razarad-uruchom$' "$korzen/usr/share/applications/com.example.razarad.desktop" ||

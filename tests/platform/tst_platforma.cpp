@@ -1,5 +1,6 @@
 #include "folder_testowy.h"
 #include "platform/bledy.h"
+#include "platform/druk_i_siec.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
 #include "platform/pliki.h"
@@ -7,6 +8,7 @@
 #include "platform/siatka.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -40,6 +42,9 @@ private slots:
     void filtrKlawiszySiatki();
     void liniaPolecen_data();
     void liniaPolecen();
+    void modulDrukuISieci();
+    void uszkodzonyModul_data();
+    void uszkodzonyModul();
 };
 
 void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter_data()
@@ -336,6 +341,59 @@ void TestPlatformy::liniaPolecen()
     QFETCH(QString, linia);
     QFETCH(QStringList, slowa);
     QCOMPARE(PodzielLiniePolecen(linia), slowa);
+}
+
+void TestPlatformy::modulDrukuISieci()
+{
+    // The module as built beside the program, loaded as the program loads it.
+    QString blad;
+    const DrukISiec *modul = WczytajModulDrukuISieci(QStringLiteral(RAZARAD_MODUL_DRUKU), &blad);
+    QVERIFY2(modul, qPrintable(blad));
+    QCOMPARE(modul->wersja, DrukISiec::Wersja);
+    const FolderTestowy folder(false);
+    const QString pdf = QDir::current().filePath(QStringLiteral("próba.pdf"));
+    ZadanieWydrukuQt zadanie{std::unique_ptr<Drukarka>(modul->DrukarkaPdf(pdf))};
+    zadanie.czcionka().nazwa = QStringLiteral("Arial");
+    zadanie.czcionka().wysokosc = 50;
+    zadanie.Rozpocznij();
+    zadanie.Tekst(100, 100, QStringLiteral("Odsetki"));
+    zadanie.Zakoncz();
+    QFile plik(pdf);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QVERIFY(plik.read(5) == "%PDF-");
+}
+
+void TestPlatformy::uszkodzonyModul_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::newRow("missing") << "brak";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("damaged") << "uszkodzony";
+    QTest::newRow("another library") << "inna";
+}
+
+void TestPlatformy::uszkodzonyModul()
+{
+    QFETCH(QString, rodzaj);
+    const FolderTestowy folder(false);
+    QString plik = QDir::current().filePath(QStringLiteral("razarad-druk-siec.so"));
+    if (rodzaj == QLatin1String("folder")) {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("razarad-druk-siec.so")));
+    } else if (rodzaj == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(plik).constData(), 0600), 0);
+    } else if (rodzaj == QLatin1String("uszkodzony")) {
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x7f" "ELF", 4) + QByteArray(300, '\x01'));
+    } else if (rodzaj == QLatin1String("inna")) {
+        plik = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        QVERIFY(QFileInfo(plik).isFile());
+    }
+    // No hang on the FIFO, no crash, and a reason to show.
+    QString blad;
+    QVERIFY(!WczytajModulDrukuISieci(plik, &blad));
+    QVERIFY(!blad.isEmpty());
 }
 
 QTEST_MAIN(TestPlatformy)

@@ -14,7 +14,6 @@
 #include "ui_logowania.h"
 #include "ui_razarad.h"
 
-#include <QPrinter>
 #include <functional>
 #include <memory>
 
@@ -39,10 +38,8 @@ public:
             return OtworzDialogWydruku(rodzic);
         if (!plikPdf.isEmpty()) {
             // What the dialog hands over when the user chooses a PDF file.
-            auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            drukarka->setOutputFormat(QPrinter::PdfFormat);
-            drukarka->setOutputFileName(plikPdf);
-            return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
+            return std::make_unique<ZadanieWydrukuQt>(
+                std::unique_ptr<Drukarka>(razarad_druk_i_siec()->DrukarkaPdf(plikPdf)));
         }
         if (wydrukiDoAnulowania > 0) {
             --wydrukiDoAnulowania;

@@ -1,7 +1,12 @@
 #include "folder_testowy.h"
 
+#include "platform/druk_i_siec.h"
+
 #include <QDir>
 #include <QFile>
+
+// The tests have the print and network code linked in instead of the module beside the program.
+static const bool ModulPodany = (UstawModulDrukuISieci(razarad_druk_i_siec()), true);
 
 FolderTestowy::FolderTestowy(bool zPodfolderami) : m_poprzedni(QDir::currentPath())
 {

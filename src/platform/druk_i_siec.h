@@ -1,0 +1,55 @@
+// What the program takes from Qt's print support and network libraries. Both live in a module loaded
+// on first use (razarad-druk-siec.so): linked into the program they cost every start 2.5 ms and
+// 1.7 MiB for what most starts never do. The program reaches the module only through this header:
+// plain virtual calls and one table of functions, so it links neither library.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QPaintDevice;
+class QWidget;
+
+// A printer chosen in the print dialog: a real one or a PDF file.
+class Drukarka
+{
+public:
+    virtual ~Drukarka() = default;
+    // What a QPainter paints on.
+    virtual QPaintDevice *urzadzenie() = 0;
+    virtual bool pdf() const = 0;
+    virtual QString plikWyjsciowy() const = 0;
+    virtual void ustawPlikWyjsciowy(const QString &plik) = 0;
+    virtual QString nazwa() const = 0;
+    virtual bool nowaStrona() = 0;
+    virtual void przerwij() = 0;
+    virtual bool blad() const = 0;
+};
+
+struct DrukISiec
+{
+    static constexpr int Wersja = 1;
+    int wersja = Wersja;
+    // Qt's print dialog on a high-resolution printer; nullptr when cancelled.
+    Drukarka *(*DialogWydruku)(QWidget *rodzic) = nullptr;
+    // A high-resolution printer writing the PDF file, as the dialog hands it over when a user picks one.
+    Drukarka *(*DrukarkaPdf)(const QString &plik) = nullptr;
+    // A network interface that is up, running, not the loopback and has an address.
+    bool (*SiecDostepna)() = nullptr;
+    // GET over http or https within czasMs, at most limit bytes; false on any failure.
+    bool (*Pobierz)(const QString &adres, int czasMs, qint64 limit, QByteArray *dane) = nullptr;
+};
+
+// The module's one exported function.
+extern "C" const DrukISiec *razarad_druk_i_siec();
+inline constexpr const char *NazwaFunkcjiModulu = "razarad_druk_i_siec";
+
+// The module of this program: loaded once, on first call; nullptr when it cannot be loaded, with the
+// reason in BladModuluDrukuISieci().
+const DrukISiec *ModulDrukuISieci();
+QString BladModuluDrukuISieci();
+// Loads the module file given; nullptr with the reason in *blad when it is missing, damaged or of
+// another version.
+const DrukISiec *WczytajModulDrukuISieci(const QString &plik, QString *blad);
+// A program with the module's code linked in hands it over here instead (the tests).
+void UstawModulDrukuISieci(const DrukISiec *modul);
