@@ -28,6 +28,8 @@ void Tsiec_f::UtworzForme()
     connect(m_ui->SpeedButton1, &QAbstractButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton1Click(); }); });
     Pokaz();
+    // The fields as the clock would have left them since start.
+    Timer1Timer();
 }
 
 void Tsiec_f::FormCreate()

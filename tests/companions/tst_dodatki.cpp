@@ -337,6 +337,7 @@ void TestDodatkow::formyPowstajaPrzyPierwszejPotrzebie()
     Ui::Tsiec_f &s = *o.siec->ui();
     QVERIFY(s.we1->isChecked());
     QCOMPARE(s.sciezka_l->text(), p.folder.sciezka());
+    QVERIFY(s.sciezka_l->isEnabled() && !s.sciezka->isEnabled());
     PokazWizytowke(o.form3);
     QCOMPARE(o.form3->ui()->Label7->text(), QStringLiteral("11:22:33"));
     QCOMPARE(o.form3->ui()->Label1->text(), QString::fromUtf8(Ustawienia::AutorNazwa));
