@@ -47,12 +47,14 @@ QStringList LinieAktualizacji(const QByteArray &dane)
     return linie;
 }
 
-Tnarzedzia_f::Tnarzedzia_f()
-    : OknoPomocnicze(QStringLiteral("Narzędzia administratora"), QSize(385, 383)),
-      m_ui(std::make_unique<Ui::Tnarzedzia_f>())
+Tnarzedzia_f::Tnarzedzia_f() : OknoPomocnicze(QStringLiteral("Narzędzia administratora"), QSize(385, 383)) {}
+
+Tnarzedzia_f::~Tnarzedzia_f() = default;
+
+void Tnarzedzia_f::UtworzForme()
 {
+    m_ui = std::make_unique<Ui::Tnarzedzia_f>();
     m_ui->setupUi(this);
-    UstawRame(QStringLiteral("Narzędzia administratora"), QSize(385, 383));
     m_ui->Image1->setPixmap(ObrazLogo());
 
     const auto klik = [this](QAbstractButton *przycisk, void (Tnarzedzia_f::*obsluga)()) {
@@ -65,8 +67,6 @@ Tnarzedzia_f::Tnarzedzia_f()
     klik(m_ui->SpeedButton3, &Tnarzedzia_f::SprawdzAktualizacje);
     klik(m_ui->SpeedButton1, &Tnarzedzia_f::SpeedButton1Click);
 }
-
-Tnarzedzia_f::~Tnarzedzia_f() = default;
 
 void Tnarzedzia_f::FormCreate()
 {

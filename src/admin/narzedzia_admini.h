@@ -19,7 +19,12 @@ public:
     Tnarzedzia_f();
     ~Tnarzedzia_f() override;
 
-    Ui::Tnarzedzia_f *ui() const { return m_ui.get(); }
+    // The form, built on this first need.
+    Ui::Tnarzedzia_f *ui()
+    {
+        ZbudujForme();
+        return m_ui.get();
+    }
 
     // Takes the working folder as the window's base folder.
     void FormCreate() override;
@@ -30,6 +35,9 @@ public:
     void SpeedButton1Click(); // "Powrót"
 
     QString FolderBazowy;
+
+protected:
+    void UtworzForme() override;
 
 private:
     std::unique_ptr<Ui::Tnarzedzia_f> m_ui;

@@ -36,6 +36,8 @@ void OtworzOkno(OknoPomocnicze *okno)
     if (!okno)
         return;
     okno->setEnabled(true);
+    // The handler writes into the form, so the form exists before it runs again.
+    okno->ZbudujForme();
     okno->FormCreate();
     okno->show();
     okno->raise();

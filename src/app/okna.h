@@ -28,13 +28,14 @@ struct Okna
 
 Okna &okna();
 
-// Creates the seven secondary windows in order, running each creation handler once.
+// Creates the seven secondary windows in order, running each creation handler once; their forms
+// are built when first opened.
 void UtworzOknaPomocnicze(Okna &o);
 
 // Ties the issuer window and the notepad to the main window (its print mode, printouts and base folder).
 void PodlaczOkna(Okna &o);
 
-// Enable, run the creation handler again, show modeless.
+// Enable, build the form when not yet built, run the creation handler again, show modeless.
 void OtworzOkno(OknoPomocnicze *okno);
 
 // The notepad with a text file under the base folder and a caption.

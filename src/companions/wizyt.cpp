@@ -9,10 +9,21 @@
 
 #include <QTimer>
 
-Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175)), m_ui(std::make_unique<Ui::Tform3>())
+Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175))
 {
+    // The clock runs from start; it writes into the form only once the form exists.
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
+Tform3::~Tform3() = default;
+
+void Tform3::UtworzForme()
+{
+    m_ui = std::make_unique<Ui::Tform3>();
     m_ui->setupUi(this);
-    UstawRame(QString(), QSize(349, 175));
     m_ui->Label1->setText(QString::fromUtf8(Ustawienia::AutorNazwa));
     m_ui->Label2->setText(QString::fromUtf8(Ustawienia::AutorUlica));
     m_ui->Label3->setText(QString::fromUtf8(Ustawienia::AutorMiasto));
@@ -20,11 +31,9 @@ Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175)), m_ui(std::make_un
     m_ui->Label4->setText(QString::fromUtf8(Ustawienia::AutorWww));
     m_ui->Label5->setText(QString::fromUtf8(Ustawienia::AutorEmail));
     m_ui->Image1->setPixmap(ObrazLogo());
+    if (!m_czas.isEmpty())
+        m_ui->Label7->setText(m_czas);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
-    Timer1->start();
     const auto klik = [this](QAbstractButton *przycisk, void (Tform3::*obsluga)()) {
         connect(przycisk, &QAbstractButton::clicked, this,
                 [this, obsluga] { ObsluzZdarzenie([this, obsluga] { (this->*obsluga)(); }); });
@@ -34,13 +43,11 @@ Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175)), m_ui(std::make_un
     klik(m_ui->SpeedButton3, &Tform3::SpeedButton3Click);
 }
 
-Tform3::~Tform3() = default;
-
 void Tform3::Timer1Timer()
 {
-    const QString czas = FormatujCzas(platforma().Teraz().time());
-    if (m_ui->Label7->text() != czas)
-        m_ui->Label7->setText(czas);
+    m_czas = FormatujCzas(platforma().Teraz().time());
+    if (formaZbudowana() && m_ui->Label7->text() != m_czas)
+        m_ui->Label7->setText(m_czas);
 }
 
 void Tform3::SpeedButton1Click()

@@ -18,7 +18,12 @@ public:
     Tform3();
     ~Tform3() override;
 
-    Ui::Tform3 *ui() const { return m_ui.get(); }
+    // The form, built on this first need.
+    Ui::Tform3 *ui()
+    {
+        ZbudujForme();
+        return m_ui.get();
+    }
 
     void Timer1Timer();
     void SpeedButton1Click(); // the web address
@@ -27,8 +32,12 @@ public:
 
     QTimer *Timer1 = nullptr;
 
+protected:
+    void UtworzForme() override;
+
 private:
     std::unique_ptr<Ui::Tform3> m_ui;
+    QString m_czas; // the clock as of the last tick; empty before the first
 };
 
 // Opens the card from the banner of the main window: enabled and shown, nothing re-read.

@@ -19,7 +19,12 @@ public:
     Thisto_f();
     ~Thisto_f() override;
 
-    Ui::Thisto_f *ui() const { return m_ui.get(); }
+    // The form, built on this first need.
+    Ui::Thisto_f *ui()
+    {
+        ZbudujForme();
+        return m_ui.get();
+    }
 
     // Shows the history file of the folder found through the data-location settings.
     void FormCreate() override;
@@ -28,8 +33,27 @@ public:
 
     QTimer *Timer1 = nullptr;
 
+protected:
+    void UtworzForme() override;
+
 private:
+    // What the labels show; the defaults are the form's own.
+    struct Pokazane
+    {
+        QString data = QStringLiteral("nieznana");
+        QString czas = QStringLiteral("nieznany");
+        QString licznik = QStringLiteral("0");
+        QString folder;   // the tooltip: whole
+        QString skrocony; // the text: shortened
+        bool rejestr = true;
+        QString archiwizacja;
+        QString odtworzenie;
+    };
+    void Pokaz();
+
     std::unique_ptr<Ui::Thisto_f> m_ui;
+    Pokazane m_pokazane;
+    QString m_czas; // the clock as of the last tick; empty before the first
 };
 
 // A folder shown in a label: whole up to 30 characters, else its last 31.

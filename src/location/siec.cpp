@@ -8,40 +8,57 @@
 
 #include <QTimer>
 
-Tsiec_f::Tsiec_f()
-    : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243)),
-      m_ui(std::make_unique<Ui::Tsiec_f>())
+Tsiec_f::Tsiec_f() : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243))
 {
-    m_ui->setupUi(this);
-    UstawRame(QStringLiteral("Definiowanie baz danych"), QSize(428, 243));
-
+    // The clock runs from start; it touches the form only once the form exists.
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
     Timer1->start();
+}
+
+Tsiec_f::~Tsiec_f() = default;
+
+void Tsiec_f::UtworzForme()
+{
+    m_ui = std::make_unique<Ui::Tsiec_f>();
+    m_ui->setupUi(this);
     connect(m_ui->SpeedButton2, &QAbstractButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton2Click(); }); });
     connect(m_ui->SpeedButton1, &QAbstractButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton1Click(); }); });
+    Pokaz();
+    // The fields as the clock would have left them since start.
+    Timer1Timer();
 }
-
-Tsiec_f::~Tsiec_f() = default;
 
 void Tsiec_f::FormCreate()
 {
     FolderUstawien = FolderRoboczy();
     const LokalizacjaBaz l = CzytajLokalizacje(FolderUstawien);
     m_tryb = l.Tryb;
-    if (l.Tryb == 1)
+    m_wczytana = l;
+    if (formaZbudowana())
+        Pokaz();
+}
+
+void Tsiec_f::Pokaz()
+{
+    if (!m_wczytana)
+        return;
+    // Another mode leaves the choice as it stands.
+    if (m_wczytana->Tryb == 1)
         m_ui->we1->setChecked(true);
-    else if (l.Tryb == 2)
+    else if (m_wczytana->Tryb == 2)
         m_ui->we2->setChecked(true);
-    m_ui->sciezka->setText(l.SciezkaSieciowa);
-    m_ui->sciezka_l->setText(l.SciezkaLokalna);
+    m_ui->sciezka->setText(m_wczytana->SciezkaSieciowa);
+    m_ui->sciezka_l->setText(m_wczytana->SciezkaLokalna);
 }
 
 void Tsiec_f::Timer1Timer()
 {
+    if (!formaZbudowana())
+        return;
     const auto wlacz = [](QWidget *w, bool wlaczona) {
         if (w->isEnabled() != wlaczona)
             w->setEnabled(wlaczona);

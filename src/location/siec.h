@@ -2,9 +2,11 @@
 // at the next start, so saving ends the program.
 #pragma once
 
+#include "location/lokalizacja.h"
 #include "platform/okno_pomocnicze.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Tsiec_f;
@@ -19,7 +21,12 @@ public:
     Tsiec_f();
     ~Tsiec_f() override;
 
-    Ui::Tsiec_f *ui() const { return m_ui.get(); }
+    // The form, built on this first need.
+    Ui::Tsiec_f *ui()
+    {
+        ZbudujForme();
+        return m_ui.get();
+    }
 
     // Loads the settings file of the working folder into the window.
     void FormCreate() override;
@@ -30,7 +37,13 @@ public:
     QString FolderUstawien;
     QTimer *Timer1 = nullptr;
 
+protected:
+    void UtworzForme() override;
+
 private:
+    void Pokaz();
+
     std::unique_ptr<Ui::Tsiec_f> m_ui;
-    quint8 m_tryb = 1; // as read: kept when neither choice is checked
+    quint8 m_tryb = 1;                        // as read: kept when neither choice is checked
+    std::optional<LokalizacjaBaz> m_wczytana; // what the form shows; none before the first read
 };

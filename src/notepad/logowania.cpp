@@ -9,22 +9,23 @@
 
 #include <QStringDecoder>
 
-Tlogowania_f::Tlogowania_f()
-    : OknoPomocnicze(QStringLiteral("Notatnik"), QSize(536, 476)), m_ui(std::make_unique<Ui::Tlogowania_f>())
+Tlogowania_f::Tlogowania_f() : OknoPomocnicze(QStringLiteral("Notatnik"), QSize(536, 476)) {}
+
+Tlogowania_f::~Tlogowania_f() = default;
+
+void Tlogowania_f::UtworzForme()
 {
+    m_ui = std::make_unique<Ui::Tlogowania_f>();
     m_ui->setupUi(this);
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(245, 245, 245));
     setPalette(paleta);
-    Wysrodkuj();
     connect(m_ui->SpeedButton3, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton3Click(); }); });
     connect(m_ui->SpeedButton4, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton4Click(); }); });
 }
-
-Tlogowania_f::~Tlogowania_f() = default;
 
 void Tlogowania_f::FormCreate()
 {
@@ -32,6 +33,8 @@ void Tlogowania_f::FormCreate()
     KatalogBazy = UstalKatalogBazy ? UstalKatalogBazy() : FolderRoboczy();
     if (NazwaPliku.isEmpty())
         return;
+    // A file to show: the window is being opened, and the text lives in its editor.
+    ZbudujForme();
 
     CzytajFonty(PlikCzcionkiWydruku);
     const WybranaCzcionka czcionka = CzcionkaNaEkranie(BiezacaCzcionkaWydruku());
@@ -52,6 +55,9 @@ void Tlogowania_f::FormCreate()
 
 QStringList Tlogowania_f::Linie() const
 {
+    // No form: no file was ever shown.
+    if (!formaZbudowana())
+        return {};
     const QString tekst = m_ui->Memo1->toPlainText();
     if (tekst.isEmpty())
         return {};

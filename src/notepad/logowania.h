@@ -21,7 +21,12 @@ public:
     Tlogowania_f();
     ~Tlogowania_f() override;
 
-    Ui::Tlogowania_f *ui() const { return m_ui.get(); }
+    // The form, built on this first need.
+    Ui::Tlogowania_f *ui()
+    {
+        ZbudujForme();
+        return m_ui.get();
+    }
 
     void FormCreate() override;
     void SpeedButton3Click(); // "Drukuj"
@@ -36,6 +41,9 @@ public:
 
     // The lines of the text as stored, not as wrapped on the screen.
     QStringList Linie() const;
+
+protected:
+    void UtworzForme() override;
 
 private:
     std::unique_ptr<Ui::Tlogowania_f> m_ui;

@@ -9,6 +9,25 @@ OknoPomocnicze::OknoPomocnicze(const QString &tytul, QSize rozmiar)
     UstawRame(tytul, rozmiar);
 }
 
+void OknoPomocnicze::ZbudujForme()
+{
+    if (m_formaZbudowana)
+        return;
+    // Set first: nothing the build does may start it again.
+    m_formaZbudowana = true;
+    // setupUi writes the caption of the form file; the window's own caption holds.
+    const QString tytul = windowTitle();
+    UtworzForme();
+    setWindowTitle(tytul);
+}
+
+void OknoPomocnicze::setVisible(bool visible)
+{
+    if (visible)
+        ZbudujForme();
+    QWidget::setVisible(visible);
+}
+
 void OknoPomocnicze::UstawRame(const QString &tytul, QSize rozmiar)
 {
     setWindowTitle(tytul);

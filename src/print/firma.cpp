@@ -4,21 +4,27 @@
 #include "platform/pliki.h"
 #include "ui_firma.h"
 
-Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)), m_ui(std::make_unique<Ui::Tfirma_f>())
+Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
+
+Tfirma_f::~Tfirma_f() = default;
+
+void Tfirma_f::UtworzForme()
 {
+    m_ui = std::make_unique<Ui::Tfirma_f>();
     m_ui->setupUi(this);
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
     setPalette(paleta);
-    Wysrodkuj();
     connect(m_ui->SpeedButton2, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton2Click(); }); });
     connect(m_ui->SpeedButton1, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton1Click(); }); });
+    if (m_wyczyszczone)
+        WyczyscPola();
+    if (m_wystawcaPokazany)
+        PokazWystawce();
 }
-
-Tfirma_f::~Tfirma_f() = default;
 
 QString Tfirma_f::PlikFirmy() const
 {
@@ -34,15 +40,30 @@ void Tfirma_f::FormCreate()
         setWindowTitle(QStringLiteral("Wydruk zestawienia"));
     else if (tryb == 3)
         setWindowTitle(QStringLiteral("Wydruk wpłat częściowych"));
-    m_ui->dr1->setChecked(true);
-    m_ui->dr2->setChecked(true);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        e->clear();
+    m_wyczyszczone = true;
+    m_wystawcaPokazany = false;
+    if (formaZbudowana())
+        WyczyscPola();
 
     const QString plik = PlikFirmy();
     if (!IstniejePlik(plik))
         ZapiszPlikRekordu(plik, DaneWystawcy());
     m_wystawca = CzytajPlikRekordu<DaneWystawcy>(plik);
+    m_wystawcaPokazany = true;
+    if (formaZbudowana())
+        PokazWystawce();
+}
+
+void Tfirma_f::WyczyscPola()
+{
+    m_ui->dr1->setChecked(true);
+    m_ui->dr2->setChecked(true);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->clear();
+}
+
+void Tfirma_f::PokazWystawce()
+{
     QLineEdit *const linie[] = {m_ui->firma1, m_ui->firma2, m_ui->firma3,
                                 m_ui->firma4, m_ui->firma5, m_ui->firma6};
     for (int i = 0; i < 6; ++i)
@@ -79,9 +100,14 @@ void Tfirma_f::SpeedButton1Click()
 NaglowekDokumentu Tfirma_f::Naglowek() const
 {
     NaglowekDokumentu n;
+    n.wystawca = m_wystawca.linie;
+    if (!formaZbudowana()) {
+        // What the form would show: the reset state, the recipient's lines empty.
+        n.dr1 = n.dr2 = m_wyczyszczone;
+        return n;
+    }
     n.dr1 = m_ui->dr1->isChecked();
     n.dr2 = m_ui->dr2->isChecked();
-    n.wystawca = m_wystawca.linie;
     n.odbiorca = {m_ui->odbiorca1->text(),   m_ui->odbiorca2->text(),     m_ui->odbiorca3->text(),
                   m_ui->nipodbiorcy->text(), m_ui->bankodbiorcy1->text(), m_ui->bankodbiorcy2->text()};
     return n;

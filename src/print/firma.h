@@ -22,7 +22,12 @@ public:
     Tfirma_f();
     ~Tfirma_f() override;
 
-    Ui::Tfirma_f *ui() const { return m_ui.get(); }
+    // The form, built on this first need.
+    Ui::Tfirma_f *ui()
+    {
+        ZbudujForme();
+        return m_ui.get();
+    }
 
     void FormCreate() override;
     void SpeedButton2Click(); // "Rozpocznij wydruk"
@@ -36,10 +41,19 @@ public:
     std::function<quint8()> TrybWydruku;
     std::function<void(quint8)> Wydruk;
 
+protected:
+    void UtworzForme() override;
+
 private:
     QString PlikFirmy() const;
     void ZapiszWystawce();
+    void WyczyscPola();
+    void PokazWystawce();
 
     std::unique_ptr<Ui::Tfirma_f> m_ui;
     DaneWystawcy m_wystawca;
+    // The creation handler has reset the form: both blocks ticked, the recipient's lines empty.
+    bool m_wyczyszczone = false;
+    // ... and then filled in the issuer's lines as read.
+    bool m_wystawcaPokazany = false;
 };

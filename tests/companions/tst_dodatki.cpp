@@ -1,14 +1,18 @@
 #include "app/okna.h"
 #include "okno_testowe.h"
 #include "platform/platforma_qt.h"
+#include "platform/pliki.h"
+#include "ui_firma.h"
 #include "ui_modul_hist.h"
 #include "ui_narzedzia_admini.h"
 #include "ui_razarad.h"
+#include "ui_siec.h"
 #include "ui_wizyt.h"
 #include "ustawienia.h"
 
 #include <QAction>
 #include <QDir>
+#include <QPointer>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -31,8 +35,11 @@ private:
 // The main window with the secondary windows of a running program.
 struct ProgramTestowy : OknoTestowe
 {
-    ProgramTestowy()
+    // przed: files the data folder holds before the program starts.
+    explicit ProgramTestowy(const std::function<void(FolderTestowy &)> &przed = {})
     {
+        if (przed)
+            przed(folder);
         uruchom();
         okna().glowne = okno.get();
         UtworzOknaPomocnicze(okna());
@@ -96,6 +103,7 @@ private slots:
     void menuOknaIOpis();
     void wizytowka();
     void drugieStanowisko();
+    void formyPowstajaPrzyPierwszejPotrzebie();
 };
 
 void TestDodatkow::pomocPodreczna()
@@ -267,6 +275,91 @@ void TestDodatkow::drugieStanowisko()
     QCOMPARE(CzytajPlik(wspolny + "/RAZARAD/razarad1.dat").mid(12, 12), OczekiwanePole(11, "2021-01-01"));
     QVERIFY(!QFile::exists(drugie.plik("RAZARAD/razarad1.dat")));
     UstawPlatforme(nullptr);
+}
+
+void TestDodatkow::formyPowstajaPrzyPierwszejPotrzebie()
+{
+    const auto pomocnicze = [] {
+        const Okna &o = okna();
+        return QList<OknoPomocnicze *>{o.firma, o.form3, o.histo, o.font, o.narzedzia, o.siec, o.logowania};
+    };
+    const auto bezForm = [&] {
+        for (OknoPomocnicze *okno : pomocnicze()) {
+            const char *nazwa = okno->metaObject()->className();
+            if (okno->formaZbudowana() || !okno->findChildren<QWidget *>().isEmpty())
+                return QByteArray(nazwa);
+        }
+        return QByteArray();
+    };
+    {
+        // A first start: the issuer file is written by the handler, no form is built.
+        ProgramTestowy p;
+        QCOMPARE(bezForm(), QByteArray());
+        QCOMPARE(CzytajPlik(p.folder.plik("RAZARAD/firma.dat")).size(), DaneWystawcy::RozmiarRekordu);
+        QCOMPARE(okna().firma->windowTitle(), QString());
+        QCOMPARE(okna().histo->windowTitle(), QStringLiteral("Historia"));
+        QCOMPARE(okna().siec->size(), QSize(428, 243));
+    }
+
+    DaneWystawcy wystawca;
+    wystawca.linie[0] = QStringLiteral("Wystawca sp. z o.o.");
+    wystawca.linie[5] = QStringLiteral("PL 11 2222");
+    ProgramTestowy p([&](FolderTestowy &f) { ZapiszPlikRekordu(f.plik("RAZARAD/firma.dat"), wystawca); });
+    Okna &o = okna();
+
+    // The clocks tick from start without building a form; what the handlers read is in members.
+    p.skrypt.teraz = QDateTime(QDate(2024, 3, 5), QTime(11, 22, 33));
+    o.form3->Timer1Timer();
+    o.histo->Timer1Timer();
+    o.siec->Timer1Timer();
+    QCOMPARE(bezForm(), QByteArray());
+    QCOMPARE(o.narzedzia->FolderBazowy, p.folder.sciezka());
+    QCOMPARE(o.siec->FolderUstawien, p.folder.sciezka());
+    QCOMPARE(o.logowania->KatalogBazy, p.folder.sciezka());
+    QVERIFY(o.logowania->Linie().isEmpty());
+    // A printout reads the issuer window as the handler left it.
+    const NaglowekDokumentu n = o.firma->Naglowek();
+    QVERIFY(n.dr1 && n.dr2);
+    QCOMPARE(n.wystawca, wystawca.linie);
+    QCOMPARE(n.odbiorca, (std::array<QString, 6>{}));
+    QCOMPARE(bezForm(), QByteArray());
+
+    // Built on first reading, without the handler running again: the form shows the members.
+    p.skrypt.teraz = QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0));
+    Ui::Tfirma_f &f = *o.firma->ui();
+    QVERIFY(f.dr1->isChecked() && f.dr2->isChecked());
+    QCOMPARE(f.firma1->text(), wystawca.linie[0]);
+    QCOMPARE(f.firma6->text(), wystawca.linie[5]);
+    QVERIFY(f.odbiorca1->text().isEmpty());
+    Ui::Thisto_f &h = *o.histo->ui();
+    QCOMPARE(h.Label8->toolTip(), p.folder.sciezka());
+    QCOMPARE(h.Label13->text(), QStringLiteral("11:22:33"));
+    Ui::Tsiec_f &s = *o.siec->ui();
+    QVERIFY(s.we1->isChecked());
+    QCOMPARE(s.sciezka_l->text(), p.folder.sciezka());
+    QVERIFY(s.sciezka_l->isEnabled() && !s.sciezka->isEnabled());
+    PokazWizytowke(o.form3);
+    QCOMPARE(o.form3->ui()->Label7->text(), QStringLiteral("11:22:33"));
+    QCOMPARE(o.form3->ui()->Label1->text(), QString::fromUtf8(Ustawienia::AutorNazwa));
+
+    // Opening builds once: the same widgets on every later opening, the handler refilling them.
+    OtworzOkno(o.narzedzia);
+    QVERIFY(o.narzedzia->formaZbudowana());
+    const QPointer<QAbstractButton> przycisk = o.narzedzia->ui()->SpeedButton1;
+    const qsizetype dzieci = o.narzedzia->findChildren<QWidget *>().size();
+    QVERIFY(dzieci > 0);
+    przycisk->click();
+    QVERIFY(!o.narzedzia->isVisible());
+    OtworzOkno(o.narzedzia);
+    QVERIFY(o.narzedzia->isVisible());
+    QCOMPARE(o.narzedzia->ui()->SpeedButton1, przycisk.data());
+    QCOMPARE(o.narzedzia->findChildren<QWidget *>().size(), dzieci);
+    f.firma1->setText(QStringLiteral("zmienione"));
+    OtworzOkno(o.firma);
+    QCOMPARE(f.firma1->text(), wystawca.linie[0]);
+    QCOMPARE(o.firma->ui(), &f);
+    QVERIFY(p.skrypt.komunikaty.isEmpty());
+    QVERIFY(p.skrypt.bledy.isEmpty());
 }
 
 QTEST_MAIN(TestDodatkow)

@@ -33,6 +33,7 @@ private slots:
     void folderSieciowyISkracanie_data();
     void folderSieciowyISkracanie();
     void rejestrArchiwizacji();
+    void uszkodzonyPlikZostawiaZastepcze_data();
     void uszkodzonyPlikZostawiaZastepcze();
     void serwerNiedostepny();
 
@@ -124,11 +125,25 @@ void TestHistorii::rejestrArchiwizacji()
     QCOMPARE(okno.ui()->Label12->text(), QStringLiteral("2024-05-07"));
 }
 
+void TestHistorii::uszkodzonyPlikZostawiaZastepcze_data()
+{
+    QTest::addColumn<bool>("otwarte");
+    QTest::newRow("form built before the reads") << true;
+    QTest::newRow("form built after the reads") << false;
+}
+
 void TestHistorii::uszkodzonyPlikZostawiaZastepcze()
 {
+    QFETCH(bool, otwarte);
     FolderTestowy f;
-    ZapiszPlik(f.plik("Admini/historia.dat"), QByteArray(78, '\0'));
     Thisto_f okno;
+    if (otwarte)
+        okno.ZbudujForme();
+    // A good read first, so that the placeholders must replace what it showed.
+    ZapiszPlik(f.plik("Admini/historia.dat"),
+               Pole("02/02/2022") + Pole("12:00:00") + Pole("77") + QByteArray(31, '\0'));
+    okno.FormCreate();
+    ZapiszPlik(f.plik("Admini/historia.dat"), QByteArray(78, '\0'));
     // The window is opened the way the program does it: an error ends the handler with a box.
     QVERIFY(!ObsluzZdarzenie([&] { okno.FormCreate(); }));
     QCOMPARE(m_skrypt.bledy.size(), 1);
