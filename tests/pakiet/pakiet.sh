@@ -58,12 +58,15 @@ uruchom_i_sprawdz() {
 # The program links neither Qt's print support nor its network library; the module it loads them
 # from is where the program looks (../lib/razarad from its folder) and its libraries resolve.
 sprawdz_modul() {
-    local program="$1" modul
+    # ldd's output is read whole: grep -q ending the pipe early would fail it under pipefail.
+    local program="$1" modul biblioteki
     modul="$(dirname "$program")/../lib/razarad/razarad-druk-siec.so"
-    ldd "$program" | grep -Eq 'libQt6(PrintSupport|Network)' && blad "$program links Qt print support or network"
+    biblioteki="$(ldd "$program")"
+    grep -Eq 'libQt6(PrintSupport|Network)' <<<"$biblioteki" && blad "$program links Qt print support or network"
     [[ -f "$modul" ]] || { blad "no module at $modul"; return; }
-    ldd "$modul" | grep -q 'not found' && blad "the module's libraries do not resolve: $(ldd "$modul" | grep 'not found')"
-    ldd "$modul" | grep -q 'libQt6PrintSupport' || blad "the module does not link Qt print support"
+    biblioteki="$(ldd "$modul")"
+    grep -q 'not found' <<<"$biblioteki" && blad "the module's libraries do not resolve: $(grep 'not found' <<<"$biblioteki")"
+    grep -q 'libQt6PrintSupport' <<<"$biblioteki" || blad "the module does not link Qt print support"
 }
 
 zatrzymaj() {
