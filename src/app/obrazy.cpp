@@ -9,7 +9,8 @@ namespace {
 QPixmap Obraz(const unsigned char *piksele, int szerokosc, int wysokosc)
 {
     // The image reads the built-in array in place; the pixmap takes its own copy.
-    return QPixmap::fromImage(QImage(piksele, szerokosc, wysokosc, szerokosc * 4, QImage::Format_ARGB32_Premultiplied));
+    return QPixmap::fromImage(
+        QImage(piksele, szerokosc, wysokosc, szerokosc * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace

@@ -7,15 +7,10 @@
 #include "ui_wizyt.h"
 #include "ustawienia.h"
 
-#include <QTimer>
-
 Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175))
 {
     // The clock runs from start; it writes into the form only once the form exists.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
-    Timer1->start();
+    Timer1 = UruchomZegar([this] { Timer1Timer(); });
 }
 
 Tform3::~Tform3() = default;

@@ -10,7 +10,6 @@
 #include "ui_modul_hist.h"
 
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
 
@@ -31,10 +30,7 @@ Thisto_f::Thisto_f() : OknoPomocnicze(QStringLiteral("Historia"), QSize(347, 231
 {
     // The clock runs for the whole program, whether the window is shown or not; it writes into
     // the form only once the form exists.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
-    Timer1->start();
+    Timer1 = UruchomZegar([this] { Timer1Timer(); });
 }
 
 Thisto_f::~Thisto_f() = default;

@@ -6,15 +6,10 @@
 #include "platform/pliki.h"
 #include "ui_siec.h"
 
-#include <QTimer>
-
 Tsiec_f::Tsiec_f() : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243))
 {
     // The clock runs from start; it touches the form only once the form exists.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] { ObsluzZdarzenie([this] { Timer1Timer(); }); });
-    Timer1->start();
+    Timer1 = UruchomZegar([this] { Timer1Timer(); });
 }
 
 Tsiec_f::~Tsiec_f() = default;

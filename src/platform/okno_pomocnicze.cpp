@@ -1,7 +1,10 @@
 #include "platform/okno_pomocnicze.h"
 
+#include "platform/bledy.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 OknoPomocnicze::OknoPomocnicze(const QString &tytul, QSize rozmiar)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
@@ -26,6 +29,16 @@ void OknoPomocnicze::setVisible(bool visible)
     if (visible)
         ZbudujForme();
     QWidget::setVisible(visible);
+}
+
+QTimer *OknoPomocnicze::UruchomZegar(std::function<void()> tykniecie)
+{
+    auto *zegar = new QTimer(this);
+    zegar->setInterval(100);
+    connect(zegar, &QTimer::timeout, this,
+            [tykniecie = std::move(tykniecie)] { ObsluzZdarzenie(tykniecie); });
+    zegar->start();
+    return zegar;
 }
 
 void OknoPomocnicze::UstawRame(const QString &tytul, QSize rozmiar)

@@ -6,6 +6,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QTimer;
+
 class OknoPomocnicze : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
 protected:
     // Sets up the widgets and their connections and shows in them what the members hold.
     virtual void UtworzForme() {}
+    // A 100 ms clock started now and running for the whole program, whether the window is shown or
+    // not; each tick is handled as an event.
+    QTimer *UruchomZegar(std::function<void()> tykniecie);
     // The caption and the fixed client size of the window, centred.
     void UstawRame(const QString &tytul, QSize rozmiar);
     // Places the window in the middle of the screen.

@@ -385,7 +385,7 @@ void TestPlatformy::uszkodzonyModul()
     } else if (rodzaj == QLatin1String("uszkodzony")) {
         QFile f(plik);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x7f" "ELF", 4) + QByteArray(300, '\x01'));
+        f.write(QByteArray("\x7f\x45LF", 4) + QByteArray(300, '\x01'));
     } else if (rodzaj == QLatin1String("inna")) {
         plik = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
         QVERIFY(QFileInfo(plik).isFile());
