@@ -31,7 +31,6 @@ void Tsiec_f::FormCreate()
 {
     FolderUstawien = FolderRoboczy();
     const LokalizacjaBaz l = CzytajLokalizacje(FolderUstawien);
-    m_tryb = l.Tryb;
     m_wczytana = l;
     if (formaZbudowana())
         Pokaz();
@@ -71,7 +70,8 @@ void Tsiec_f::Timer1Timer()
 void Tsiec_f::SpeedButton2Click()
 {
     LokalizacjaBaz l;
-    l.Tryb = m_ui->we1->isChecked() ? 1 : m_ui->we2->isChecked() ? 2 : m_tryb;
+    const quint8 wczytany = m_wczytana ? m_wczytana->Tryb : quint8(1);
+    l.Tryb = m_ui->we1->isChecked() ? 1 : m_ui->we2->isChecked() ? 2 : wczytany;
     l.SciezkaLokalna = m_ui->sciezka_l->text();
     l.SciezkaSieciowa = m_ui->sciezka->text();
     ZapiszPlikRekordu(Sciezka(FolderUstawien, PlikLokalizacji()), l);

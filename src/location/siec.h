@@ -44,6 +44,6 @@ private:
     void Pokaz();
 
     std::unique_ptr<Ui::Tsiec_f> m_ui;
-    quint8 m_tryb = 1;                        // as read: kept when neither choice is checked
-    std::optional<LokalizacjaBaz> m_wczytana; // what the form shows; none before the first read
+    // What the form shows, none before the first read; its mode is kept when neither choice is checked.
+    std::optional<LokalizacjaBaz> m_wczytana;
 };

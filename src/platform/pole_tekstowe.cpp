@@ -17,21 +17,14 @@ struct TablicaCp1250
     TablicaCp1250()
     {
         // One converter for all 256 bytes: opening one per byte cost a millisecond at every start.
+        // Windows-1250 gives one character per byte, the undefined ones U+FFFD.
         std::array<char, 256> wszystkie;
         for (int b = 0; b < 256; ++b)
             wszystkie[b] = char(b);
         QStringDecoder dekoder("windows-1250");
         const QString razem = dekoder.decode(QByteArrayView(wszystkie.data(), 256));
-        for (int b = 0; b < 256; ++b) {
-            if (razem.size() == 256) {
-                znaki[b] = razem.at(b).unicode();
-                continue;
-            }
-            // A converter that gave other than one character per byte: judge each byte alone.
-            QStringDecoder jeden("windows-1250");
-            const QString znak = jeden.decode(QByteArrayView(&wszystkie[b], 1));
-            znaki[b] = znak.size() == 1 ? znak.at(0).unicode() : char16_t(0xFFFD);
-        }
+        for (int b = 0; b < 256; ++b)
+            znaki[b] = razem.size() == 256 ? razem.at(b).unicode() : char16_t(0xFFFD);
         // Downwards, so that a character of two bytes gets the lower one.
         for (int b = 255; b >= 0; --b)
             if (znaki[b] != 0xFFFD)
