@@ -3,6 +3,8 @@
 // style, which made the window noticeably slower to appear.
 #include "app/wyglad_formy.h"
 
+#include "platform/czcionki_zastepcze.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
@@ -147,7 +149,7 @@ const Wyglad Wyglady[] = {
 
 QFont Utworz(const Czcionka &c)
 {
-    QFont czcionka(QString::fromLatin1(c.rodzina));
+    QFont czcionka(RodzinaCzcionki(QString::fromLatin1(c.rodzina)));
     czcionka.setPixelSize(c.piksele);
     czcionka.setWeight(c.gruba ? QFont::Bold : QFont::Normal);
     czcionka.setItalic(c.pochyla);

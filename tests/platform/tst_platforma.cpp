@@ -1,5 +1,6 @@
 #include "folder_testowy.h"
 #include "platform/bledy.h"
+#include "platform/czcionki_zastepcze.h"
 #include "platform/druk_i_siec.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
@@ -8,6 +9,8 @@
 #include "platform/siatka.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -45,6 +48,8 @@ private slots:
     void modulDrukuISieci();
     void uszkodzonyModul_data();
     void uszkodzonyModul();
+    void rodzinaCzcionki_data();
+    void rodzinaCzcionki();
 };
 
 void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter_data()
@@ -394,6 +399,34 @@ void TestPlatformy::uszkodzonyModul()
     QString blad;
     QVERIFY(!WczytajModulDrukuISieci(plik, &blad));
     QVERIFY(!blad.isEmpty());
+}
+
+void TestPlatformy::rodzinaCzcionki_data()
+{
+    QTest::addColumn<QString>("zadana");
+    QTest::addColumn<QString>("oczekiwana");
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono";
+    QTest::newRow("installed") << "Liberation Sans"
+                               << "Liberation Sans";
+    QTest::newRow("no such face") << "Brak Takiej Rodziny"
+                                  << "Brak Takiej Rodziny";
+}
+
+void TestPlatformy::rodzinaCzcionki()
+{
+    QFETCH(QString, zadana);
+    QFETCH(QString, oczekiwana);
+    UstawCzcionkiZastepcze();
+    if (zadana != oczekiwana && QFontDatabase::hasFamily(zadana))
+        QSKIP("the Windows face itself is installed here");
+    QCOMPARE(RodzinaCzcionki(zadana), oczekiwana);
+    // Asking for the resolved family draws with the very face the form's name gave.
+    QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(zadana), 12)).family(), QFontInfo(QFont(zadana, 12)).family());
 }
 
 QTEST_MAIN(TestPlatformy)
