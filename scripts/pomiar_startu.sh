@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the program against a minimal Qt window of the same size (menu bar, 100 ms
-# timer), started alternately under Xvfb. Prints the median time from start to the mapped window,
-# the ratio, the resident memory after start and the CPU use of an idle window.
+# timer), started alternately under Xvfb. Prints the median time from start to the mapped window and
+# to its first frame, their ratios, the resident memory after start and the CPU use of an idle window.
 #   scripts/pomiar_startu.sh [-n STARTS] [-e :DISPLAY] [-i IDLE_SECONDS] [-p PROGRAM]
-# Needs Xvfb and the X11 headers (Debian: xvfb libx11-dev); the program is built in build/ first.
+# Needs Xvfb and the X11 headers (Debian: xvfb x11-utils libx11-dev libxdamage-dev); the program is
+# built in build/ first.
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 starty=11
@@ -19,6 +20,7 @@ while getopts "n:e:i:p:" opcja; do
     *) exit 2 ;;
     esac
 done
+program="$(readlink -f "$program")" # it is started from the data folder
 [[ -x $program ]] || { echo "no program at $program (build it first: cmake --build build --target razarad)" >&2; exit 1; }
 
 narzedzia="$zrodla/build-bench"
@@ -64,15 +66,18 @@ mediana() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]
 for ktory in program pusty; do
     czas=$(cut -d' ' -f1 "$robocze/$ktory" | mediana)
     rss=$(cut -d' ' -f2 "$robocze/$ktory" | mediana)
-    eval "czas_$ktory=$czas rss_$ktory=$rss"
+    klatka=$(cut -d' ' -f5 "$robocze/$ktory" | mediana)
+    eval "czas_$ktory=$czas rss_$ktory=$rss klatka_$ktory=$klatka"
     echo "$ktory: start-to-mapped ms: $(cut -d' ' -f1 "$robocze/$ktory" | sort -n | tr '\n' ' ')"
+    echo "$ktory: start-to-first-frame ms: $(cut -d' ' -f5 "$robocze/$ktory" | sort -n | tr '\n' ' ')"
 done
 cpu_program=$(uruchom program -s 1000 -i "$bezczynnosc" | cut -d' ' -f4)
 cpu_pusty=$(uruchom pusty -s 1000 -i "$bezczynnosc" | cut -d' ' -f4)
 awk -v cp="$czas_program" -v cq="$czas_pusty" -v rp="$rss_program" -v rq="$rss_pusty" \
+    -v kp="$klatka_program" -v kq="$klatka_pusty" \
     -v up="$cpu_program" -v uq="$cpu_pusty" -v n="$starty" 'BEGIN {
     printf "%d starts each, medians\n", n
-    printf "%-12s %10s %10s %10s\n", "", "mapped ms", "RSS MiB", "idle CPU %"
-    printf "%-12s %10.1f %10.1f %10.2f\n", "razarad", cp, rp / 1024, up
-    printf "%-12s %10.1f %10.1f %10.2f\n", "empty window", cq, rq / 1024, uq
-    printf "ratio %.2f, %+.1f MiB resident\n", cp / cq, (rp - rq) / 1024 }'
+    printf "%-12s %10s %12s %10s %10s\n", "", "mapped ms", "1st frame ms", "RSS MiB", "idle CPU %"
+    printf "%-12s %10.1f %12.1f %10.1f %10.2f\n", "razarad", cp, kp, rp / 1024, up
+    printf "%-12s %10.1f %12.1f %10.1f %10.2f\n", "empty window", cq, kq, rq / 1024, uq
+    printf "ratio %.2f (first frame %.2f), %+.1f MiB resident\n", cp / cq, kp / kq, (rp - rq) / 1024 }'

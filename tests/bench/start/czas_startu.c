@@ -1,9 +1,12 @@
 /* czas_startu [-s settle_ms] [-i idle_s] program [args...]
  * Starts the program and prints one line: milliseconds from fork to the MapNotify of its first
- * top-level window, VmRSS and VmHWM in KiB after settle_ms more, and CPU % over idle_s seconds
- * (-1 when idle_s is 0). Then ends the program with SIGKILL. Needs DISPLAY (Xvfb, no window manager). */
+ * top-level window, VmRSS and VmHWM in KiB after settle_ms more, CPU % over idle_s seconds (-1 when
+ * idle_s is 0), and milliseconds from fork to the first drawing into that window (its first frame;
+ * -1 when none came within settle_ms). Then ends the program with SIGKILL. Needs DISPLAY (Xvfb, no
+ * window manager) with the DAMAGE extension. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -75,6 +78,11 @@ int main(int argc, char *argv[])
         fprintf(stderr, "cannot open display\n");
         return 2;
     }
+    int zdarzenieDamage, bladDamage;
+    if (!XDamageQueryExtension(ekran, &zdarzenieDamage, &bladDamage)) {
+        fprintf(stderr, "the display has no DAMAGE extension\n");
+        return 2;
+    }
     Window korzen = DefaultRootWindow(ekran);
     XSelectInput(ekran, korzen, SubstructureNotifyMask);
     XSync(ekran, False);
@@ -85,21 +93,42 @@ int main(int argc, char *argv[])
         execvp(argv[optind], argv + optind);
         _exit(127);
     }
-    double zmapowane = -1;
-    while (zmapowane < 0) {
+    /* Damage is watched on every big top-level window from its creation, so that a first frame drawn
+     * right after the map is not missed; the one that is mapped first is the one timed. */
+    Window okno = 0;
+    double zmapowane = -1, narysowane = -1, koniec = -1;
+    while (narysowane < 0) {
         if (!XPending(ekran)) {
+            int czekaj = 30000;
+            if (zmapowane >= 0) {
+                czekaj = (int)(koniec - teraz_ms());
+                if (czekaj <= 0)
+                    break;
+            }
             struct pollfd p = {ConnectionNumber(ekran), POLLIN, 0};
-            if (poll(&p, 1, 30000) <= 0 || waitpid(pid, NULL, WNOHANG) == pid)
+            if (poll(&p, 1, czekaj) < 0 || waitpid(pid, NULL, WNOHANG) == pid)
+                break;
+            if (!(p.revents & POLLIN) && zmapowane < 0)
                 break;
             continue;
         }
         XEvent z;
         XNextEvent(ekran, &z);
-        if (z.type == MapNotify && !z.xmap.override_redirect && z.xmap.event == korzen) {
+        if (z.type == CreateNotify && !z.xcreatewindow.override_redirect && z.xcreatewindow.parent == korzen &&
+            z.xcreatewindow.width >= 100 && z.xcreatewindow.height >= 100) {
+            XDamageCreate(ekran, z.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (z.type == MapNotify && zmapowane < 0 && !z.xmap.override_redirect && z.xmap.event == korzen) {
             XWindowAttributes a;
             /* skip tiny helper windows; the main window is the first big one */
-            if (XGetWindowAttributes(ekran, z.xmap.window, &a) && a.width >= 100 && a.height >= 100)
+            if (XGetWindowAttributes(ekran, z.xmap.window, &a) && a.width >= 100 && a.height >= 100) {
                 zmapowane = teraz_ms() - t0;
+                okno = z.xmap.window;
+                koniec = teraz_ms() + uspokojenie_ms;
+            }
+        } else if (z.type == zdarzenieDamage + XDamageNotify) {
+            const XDamageNotifyEvent *d = (const XDamageNotifyEvent *)&z;
+            if (zmapowane >= 0 && d->drawable == okno)
+                narysowane = teraz_ms() - t0;
         }
     }
     if (zmapowane < 0) {
@@ -118,7 +147,7 @@ int main(int argc, char *argv[])
         long po = takty_cpu(pid);
         cpu = 100.0 * (double)(po - przed) / (double)sysconf(_SC_CLK_TCK) / ((teraz_ms() - tp) / 1e3);
     }
-    printf("%.1f %ld %ld %.2f\n", zmapowane, rss, hwm, cpu);
+    printf("%.1f %ld %ld %.2f %.1f\n", zmapowane, rss, hwm, cpu, narysowane);
     kill(pid, SIGKILL);
     waitpid(pid, NULL, 0);
     XCloseDisplay(ekran);
