@@ -3,9 +3,9 @@
 #include "app/uwaga_terminu.h"
 #include "app/wyglad_formy.h"
 
+#include "app/razarad_ui.h"
 #include "platform/bledy.h"
 #include "platform/pliki.h"
-#include "ui_razarad.h"
 #include "ustawienia.h"
 
 #include <QButtonGroup>
@@ -34,24 +34,18 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
                    Qt::MSWindowsFixedSizeDialogHint);
 
     od = SiatkaTekstowa(m_ui->od);
-    pam = SiatkaTekstowa(m_ui->pam);
-    nazwy = SiatkaTekstowa(m_ui->nazwy);
+    // The memory and names grids keep their cells until their panels are built.
+    pam = SiatkaTekstowa(Zestawienie::LiczbaKolumn, Zestawienie::LiczbaWierszy + 1);
+    nazwy = SiatkaTekstowa(2, LiczbaTabel + 1);
     const int szerokosciOd[] = {64, 64, 64, 74, 45};
     for (int k = 0; k < 5; ++k)
         m_ui->od->setColumnWidth(k, szerokosciOd[k]);
-    const int szerokosciPam[] = {35, 75, 75, 75, 75, 87, 243};
-    for (int k = 0; k < 7; ++k)
-        m_ui->pam->setColumnWidth(k, szerokosciPam[k]);
-    m_ui->nazwy->setColumnWidth(0, 93);
-    m_ui->nazwy->setColumnWidth(1, 222);
     pam.ustawStale(true, false);
     nazwy.ustawStale(true, true);
 
     m_ui->Label21->setText(QString::fromUtf8(Ustawienia::Autor));
     m_ui->Label22->setText(QString::fromUtf8(Ustawienia::AutorWww));
     m_ui->Label23->setText(QString::fromUtf8(Ustawienia::AutorEmail));
-    m_ui->Label45->setText(QString::fromUtf8(Ustawienia::AdresPortalu));
-    m_ui->Label45->installEventFilter(this);
     for (QLabel *etykieta : {m_ui->Label21, m_ui->Label22, m_ui->Label23})
         etykieta->installEventFilter(this);
     // A friendly name is the user's text, never markup.
@@ -60,8 +54,6 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
     UstawFiltrKlawiszy(m_ui->od, RegulaZnakow(QStringLiteral("-0123456789.")));
-    ZapisujKomorkiPrzyPisaniu(m_ui->pam);
-    ZapisujKomorkiPrzyPisaniu(m_ui->nazwy);
 
     // The timer runs from the creation of the window, before the start-up sequence.
     Timer1 = new QTimer(this);
@@ -97,20 +89,10 @@ void Todsetki_f::Polacz()
     klik(m_ui->sb, &Todsetki_f::sbClick);
     klik(m_ui->sb7, &Todsetki_f::sb7Click);
     klik(m_ui->sb12, &Todsetki_f::sb12Click);
-    klik(m_ui->BitBtn16, &Todsetki_f::BitBtn16Click);
     klik(m_ui->sb20, &Todsetki_f::sb20Click);
-    klik(m_ui->SpeedButton8, &Todsetki_f::SpeedButton8Click);
     klik(m_ui->sb10, &Todsetki_f::sb10Click);
     klik(m_ui->sb9, &Todsetki_f::sb9Click);
     klik(m_ui->sb11, &Todsetki_f::sb11Click);
-    klik(m_ui->SpeedButton5, &Todsetki_f::SpeedButton5Click);
-    klik(m_ui->SpeedButton6, &Todsetki_f::SpeedButton6Click);
-    klik(m_ui->SpeedButton4, &Todsetki_f::SpeedButton4Click);
-    klik(m_ui->SpeedButton2, &Todsetki_f::SpeedButton2Click);
-    klik(m_ui->SpeedButton3, &Todsetki_f::SpeedButton3Click);
-    klik(m_ui->SpeedButton16, &Todsetki_f::SpeedButton16Click);
-    klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
-    klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
     klik(m_ui->sb8, &Todsetki_f::sb8Click);
     connect(m_ui->Rekompensata1, &QAction::triggered, this,
             [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });

@@ -1,16 +1,17 @@
-// Todsetki_f, the main window. Its form (razarad.ui) holds every control; the handlers are split by
+// Todsetki_f, the main window. Its form (razarad.ui) holds the controls built with it, panele_ukryte.ui
+// the overlay panels built at their first showing (razarad_panele.cpp); the handlers are split by
 // concern: start-up (razarad_start.cpp), state refresh (razarad_odswiezanie.cpp), rate tables
 // (razarad_tabele.cpp), calculations (razarad_wyliczenia.cpp), results memory and summaries
-// (razarad_pamiec.cpp), printouts (razarad_wydruk.cpp) and closing (razarad_koniec.cpp). The logic behind them lives in the
-// window-free libraries calc, tables, memory, location and history.
+// (razarad_pamiec.cpp), printouts (razarad_wydruk.cpp) and closing (razarad_koniec.cpp). The logic behind
+// them lives in the window-free libraries calc, tables, memory, location and history.
 #pragma once
 
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
 #include "platform/siatka.h"
+#include "tables/magazyn_tabel.h"
 #include "tables/pliki_tabel.h"
 #include "tables/stawki_urzedowe.h"
-#include "tables/magazyn_tabel.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -39,7 +40,18 @@ public:
     explicit Todsetki_f(QWidget *rodzic = nullptr);
     ~Todsetki_f() override;
 
-    Ui::Todsetki_f *ui() const { return m_ui.get(); }
+    // The controls, with the overlay panels built.
+    Ui::Todsetki_f *ui()
+    {
+        ZbudujPanele();
+        return m_ui.get();
+    }
+    // The controls as they stand: the panel pointers are null until the panels are built.
+    Ui::Todsetki_f *kontrolki() const { return m_ui.get(); }
+    // The hidden overlay panels (memory, help, names, about, contract picture) are built at their
+    // first showing, not with the window. Once; later calls do nothing.
+    void ZbudujPanele();
+    bool panelePowstaly() const;
 
     // Shared state of the window, read by the other windows and by tests.
     QString KatalogBazy;
@@ -144,6 +156,7 @@ protected:
 
 private:
     void Polacz();
+    void PolaczPanele();
     void PolaczDodatki();
     void Obsluz(void (Todsetki_f::*obsluga)());
     void UstawPrzyciskiPolecen(bool wlaczone, bool zPanelem5);
@@ -157,12 +170,16 @@ private:
                                  const QString &, DialogiWyliczen &));
     bool ZamknijPoPytaniu(const QString &tytul);
     void UstawKlawiature();
+    void UstawKlawiaturePaneli();
 
     std::unique_ptr<Ui::Todsetki_f> m_ui;
     // The colour dialog starts with the colour chosen last; before any, with the grid's own.
     std::optional<QColor> m_kolorDialogu;
     bool MoznaWypelnicStawkami() const;
     QList<QAction *> m_akcjeStawek; // the four items of "Stawki urzędowe"
+    // The memory totals of the last refresh, shown when the memory panel is built.
+    QString m_sumy[3];
+    bool m_sumyPoliczone = false;
 };
 
 // Small setters that touch a control only when the value differs, so an idle window does not repaint.

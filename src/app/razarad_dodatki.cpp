@@ -2,9 +2,9 @@
 // manual and the companion programs.
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
-#include "ui_razarad.h"
 #include "ustawienia.h"
 
 #include <QAction>
@@ -25,7 +25,6 @@ void Todsetki_f::PolaczDodatki()
     const auto klik = [this](QAbstractButton *przycisk, void (Todsetki_f::*obsluga)()) {
         connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
     };
-    klik(m_ui->SpeedButton1, &Todsetki_f::SpeedButton1Click);
     klik(m_ui->sb14, &Todsetki_f::sb14Click);
     klik(m_ui->SpeedButton11, &Todsetki_f::SpeedButton11Click);
     klik(m_ui->SpeedButton12, &Todsetki_f::SpeedButton12Click);
@@ -63,6 +62,7 @@ void Todsetki_f::Opis1Click()
 
 void Todsetki_f::Pomocpodrczna1Click()
 {
+    ZbudujPanele();
     UstawPrzyciskiPolecen(false, true);
     m_ui->Panel10->setGeometry(8, 76, 789, 562);
     m_ui->Panel10->show();
@@ -71,7 +71,8 @@ void Todsetki_f::Pomocpodrczna1Click()
 
 void Todsetki_f::SpeedButton1Click()
 {
-    m_ui->Panel10->hide();
+    if (m_ui->Panel10)
+        m_ui->Panel10->hide();
     UstawPrzyciskiPolecen(true, true);
 }
 

@@ -1,7 +1,7 @@
 // The keyboard path through the main window: Enter runs the calculation of the edit it is typed in,
 // the read-only results take no focus, Tab leaves the grids and follows the reading order.
 #include "app/razarad.h"
-#include "ui_razarad.h"
+#include "app/razarad_ui.h"
 
 #include <QAbstractButton>
 
@@ -16,12 +16,18 @@ void Todsetki_f::UstawKlawiature()
     for (QLineEdit *wynik : {u.naleznoscgl, u.kwotaodsetek})
         wynik->setFocusPolicy(Qt::NoFocus);
     u.od->setTabKeyNavigation(false);
-    u.pam->setTabKeyNavigation(false);
 
-    // Left region, then the calculator top to bottom, then the overlay panels' grids.
-    const QList<QWidget *> kolejnosc = {u.od, u.kwota, u.oddnia, u.dodnia, u.kp1,  u.kp2, u.razem,
-                                        u.r1, u.r2,    u.r3,     u.r4,     u.r5,   u.r6,  u.r7,
-                                        u.r8, u.r9,    u.r10,    u.pam,    u.nazwy};
+    // Left region, then the calculator top to bottom; the overlay panels' grids follow when built.
+    const QList<QWidget *> kolejnosc = {u.od, u.kwota, u.oddnia, u.dodnia, u.kp1, u.kp2, u.razem, u.r1, u.r2,
+                                        u.r3, u.r4,    u.r5,     u.r6,     u.r7,  u.r8,  u.r9,    u.r10};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc.at(i - 1), kolejnosc.at(i));
+}
+
+void Todsetki_f::UstawKlawiaturePaneli()
+{
+    Ui::Todsetki_f &u = *m_ui;
+    u.pam->setTabKeyNavigation(false);
+    setTabOrder(u.r10, u.pam);
+    setTabOrder(u.pam, u.nazwy);
 }

@@ -1,10 +1,10 @@
 // The state refresh: every 100 ms the buttons, totals, banner and table controls follow the window's
 // contents. Each setter touches a control only when its value differs.
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "calc/liczby.h"
 #include "platform/czas.h"
 #include "platform/platforma.h"
-#include "ui_razarad.h"
 
 #include <cmath>
 
@@ -29,9 +29,16 @@ void Todsetki_f::Timer1Timer()
     const auto suma = [](double x) {
         return std::isfinite(x) ? FormatKwoty(x, 10) : TekstSumyPrzepelnionej.rightJustified(10);
     };
-    UstawTekst(u.nal, suma(sumaNaleznosci));
-    UstawTekst(u.ods, suma(sumaOdsetek));
-    UstawTekst(u.sumangods, suma(sumaNaleznosci + sumaOdsetek));
+    // Kept for the memory panel, which shows them when it is built.
+    m_sumy[0] = suma(sumaNaleznosci);
+    m_sumy[1] = suma(sumaOdsetek);
+    m_sumy[2] = suma(sumaNaleznosci + sumaOdsetek);
+    m_sumyPoliczone = true;
+    if (panelePowstaly()) {
+        UstawTekst(u.nal, m_sumy[0]);
+        UstawTekst(u.ods, m_sumy[1]);
+        UstawTekst(u.sumangods, m_sumy[2]);
+    }
 
     static const int kolejnosc[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
     bool tabelaWybrana = false;
@@ -59,8 +66,10 @@ void Todsetki_f::Timer1Timer()
     }
 
     if (tabelaWybrana) {
-        UstawWidocznosc(u.Panel12, false);
+        if (u.Panel12) // never built means never shown
+            UstawWidocznosc(u.Panel12, false);
     } else if (umowne) {
+        ZbudujPanele();
         const QRect miejsce(17, 127, 337, 497);
         if (u.Panel12->geometry() != miejsce)
             u.Panel12->setGeometry(miejsce);

@@ -1,9 +1,9 @@
 // The results memory panel and the summary files.
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "memory/dialogi_zestawienia.h"
 #include "platform/platforma.h"
-#include "ui_razarad.h"
 #include "ustawienia.h"
 
 Zestawienie Todsetki_f::ZestawienieZSiatki() const
@@ -47,6 +47,7 @@ void Todsetki_f::sb10Click()
 
 void Todsetki_f::sb9Click()
 {
+    ZbudujPanele();
     UstawPrzyciskiPolecen(false, false);
     m_ui->Panel13->setGeometry(8, 72, 783, 566);
     m_ui->Panel13->show();
@@ -100,7 +101,8 @@ void Todsetki_f::SpeedButton2Click()
 void Todsetki_f::SpeedButton3Click()
 {
     UstawPrzyciskiPolecen(true, false);
-    m_ui->Panel13->hide();
+    if (m_ui->Panel13)
+        m_ui->Panel13->hide();
 }
 
 void Todsetki_f::SpeedButton16Click()

@@ -3,13 +3,13 @@
 #include "app/kalendarz.h"
 #include "app/konfiguracja_brevin.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "history/historia.h"
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "tables/pliki_tabel.h"
-#include "ui_razarad.h"
 
 #include "ustawienia.h"
 #include <QTimer>

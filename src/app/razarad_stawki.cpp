@@ -1,9 +1,9 @@
 // "Dodatki" → "Stawki urzędowe": fills the grid `od` of the selected table with an official table.
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "platform/bledy.h"
 #include "platform/platforma.h"
 #include "tables/stawki_urzedowe.h"
-#include "ui_razarad.h"
 
 #include <QAbstractButton>
 #include <QMenu>

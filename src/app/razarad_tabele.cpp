@@ -1,8 +1,8 @@
 // The rate tables: their files, selection, editing, colour, friendly names and update instructions.
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "platform/bledy.h"
 #include "platform/platforma.h"
-#include "ui_razarad.h"
 #include "ustawienia.h"
 
 MagazynTabel Todsetki_f::Magazyn() const
@@ -123,6 +123,7 @@ void Todsetki_f::sb7Click()
 
 void Todsetki_f::sb12Click()
 {
+    ZbudujPanele();
     UstawPrzyciskiPolecen(false, true);
     m_ui->Panel18->setGeometry(16, 127, 337, 507);
     m_ui->Panel18->show();
@@ -133,11 +134,13 @@ void Todsetki_f::BitBtn16Click()
 {
     ZapiszNazwy();
     UstawPrzyciskiPolecen(true, true);
-    m_ui->Panel18->hide();
+    if (m_ui->Panel18)
+        m_ui->Panel18->hide();
 }
 
 void Todsetki_f::sb20Click()
 {
+    ZbudujPanele();
     UstawPrzyciskiPolecen(false, true);
     m_ui->Panel14->setGeometry(16, 127, 337, 502);
     m_ui->Panel14->show();
@@ -147,7 +150,8 @@ void Todsetki_f::sb20Click()
 void Todsetki_f::SpeedButton8Click()
 {
     UstawPrzyciskiPolecen(true, true);
-    m_ui->Panel14->hide();
+    if (m_ui->Panel14)
+        m_ui->Panel14->hide();
 }
 
 void Todsetki_f::Label45Click()

@@ -2,10 +2,10 @@
 // recipient window), the rate table, the print font and the notepad's "O sieci".
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "print/czcionki.h"
 #include "print/rama.h"
 #include "print/wydruki.h"
-#include "ui_razarad.h"
 #include "ustawienia.h"
 
 namespace {
@@ -37,6 +37,7 @@ void Todsetki_f::DrukujZestawienie()
     RamaWydruku r;
     if (!r.Rozpocznij(this))
         return;
+    ZbudujPanele(); // the totals are read from the memory panel
     QVector<WierszZestawienia> wiersze(Zestawienie::LiczbaWierszy);
     for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w)
         for (int k = 0; k < 7; ++k)
@@ -60,4 +61,3 @@ void Todsetki_f::SpeedButton14Click()
 {
     ZapiszFonty(this, PlikCzcionkiWydruku);
 }
-

@@ -1,8 +1,8 @@
 // The calculator's buttons: the window copies its edits into the engine and the results back.
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "platform/kursor.h"
 #include "platform/platforma.h"
-#include "ui_razarad.h"
 
 #include <functional>
 

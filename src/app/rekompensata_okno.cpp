@@ -1,12 +1,12 @@
 #include "app/rekompensata_okno.h"
 
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
 #include "platform/bledy.h"
 #include "platform/platforma.h"
 #include "platform/siatka.h"
-#include "ui_razarad.h"
 #include "ui_rekompensata_okno.h"
 
 #include <QDate>
@@ -59,7 +59,7 @@ void Trekompensata_f::Obsluz(void (Trekompensata_f::*obsluga)())
 
 void Trekompensata_f::FormCreate()
 {
-    const Ui::Todsetki_f &glowne = *m_glowne->ui();
+    const Ui::Todsetki_f &glowne = *m_glowne->kontrolki();
     const QSignalBlocker k(m_ui->kwota), t(m_ui->terminzaplaty);
     m_ui->kwota->setText(glowne.kwota->text().trimmed());
     // The first day of delay is the day after the payment fell due.
@@ -202,7 +202,7 @@ void Trekompensata_f::sb2Click()
         uwaga(KomunikatPamiecPelna());
         return;
     }
-    m_glowne->ui()->Panel11->setText(QString::number(m_glowne->Pamiec.LiczbaWpisow()));
+    m_glowne->kontrolki()->Panel11->setText(QString::number(m_glowne->Pamiec.LiczbaWpisow()));
     m_wynikDoPamieci = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "app/uwaga_terminu.h"
 #include "memory/dialogi_zestawienia.h"
 #include "memory/pamiec.h"
@@ -9,7 +10,6 @@
 #include "platform/platforma.h"
 #include "print/rama.h"
 #include "print/wydruki.h"
-#include "ui_razarad.h"
 #include "ui_wplaty_okno.h"
 #include "ustawienia.h"
 
@@ -94,7 +94,7 @@ void Twplaty_f::Obsluz(void (Twplaty_f::*obsluga)())
 
 void Twplaty_f::FormCreate()
 {
-    const Ui::Todsetki_f &g = *m_glowne->ui();
+    const Ui::Todsetki_f &g = *m_glowne->kontrolki();
     m_ui->naleznosc->setText(g.kwota->text().trimmed());
     m_ui->oddnia->setText(g.oddnia->text().trimmed());
     const QString dodnia = g.dodnia->text().trimmed();
@@ -224,7 +224,7 @@ void Twplaty_f::sb2Click()
     }
     for (const WpisPamieci &wpis : wpisy)
         pamiec.Dopisz(wpis);
-    m_glowne->ui()->Panel11->setText(QString::number(pamiec.LiczbaWpisow()));
+    m_glowne->kontrolki()->Panel11->setText(QString::number(pamiec.LiczbaWpisow()));
     m_doPamieci = false;
 }
 

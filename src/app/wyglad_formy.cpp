@@ -230,20 +230,37 @@ QFont CzcionkaFormyOkna()
     return Utworz(CzcionkaFormy);
 }
 
-void UstawWygladFormy(QWidget *srodek, QMenuBar *menu)
+namespace {
+
+void ZastosujDoDrzewa(QWidget *korzen, bool zKorzeniem)
 {
     QHash<QString, const Wyglad *> wedlugNazwy;
     for (const Wyglad &w : Wyglady)
         wedlugNazwy.insert(QString::fromLatin1(w.nazwa), &w);
     const Wyglad zwykly{"", {}, QColor(), QColor(), QColor()};
-    if (const Wyglad *w = wedlugNazwy.value(srodek->objectName()))
-        Zastosuj(srodek, *w);
-    for (QWidget *w : srodek->findChildren<QWidget *>()) {
+    // The root without a row of its own keeps its look (the central widget); a panel takes the default.
+    if (const Wyglad *w = wedlugNazwy.value(korzen->objectName()))
+        Zastosuj(korzen, *w);
+    else if (zKorzeniem)
+        Zastosuj(korzen, zwykly);
+    for (QWidget *w : korzen->findChildren<QWidget *>()) {
         const Wyglad *wyglad = wedlugNazwy.value(w->objectName());
         Zastosuj(w, wyglad ? *wyglad : zwykly);
         if (auto *siatka = qobject_cast<QAbstractItemView *>(w); siatka && wyglad)
             siatka->viewport()->installEventFilter(new CzcionkaEdytorow(siatka));
     }
+}
+
+} // namespace
+
+void UstawWygladKontrolek(QWidget *korzen)
+{
+    ZastosujDoDrzewa(korzen, true);
+}
+
+void UstawWygladFormy(QWidget *srodek, QMenuBar *menu)
+{
+    ZastosujDoDrzewa(srodek, false);
     const QFont czcionkaMenu = Utworz(CzcionkaFormy);
     menu->setFont(czcionkaMenu);
     for (QMenu *m : menu->findChildren<QMenu *>())

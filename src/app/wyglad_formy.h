@@ -10,3 +10,5 @@ class QWidget;
 QFont CzcionkaFormyOkna();
 // Gives every control under the central widget its font and colours, and the menus theirs.
 void UstawWygladFormy(QWidget *srodek, QMenuBar *menu);
+// The same for a control built later and everything in it, as if it had been there from the start.
+void UstawWygladKontrolek(QWidget *korzen);

@@ -1,5 +1,6 @@
 #include "platform/siatka.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFont>
@@ -25,8 +26,38 @@ SiatkaTekstowa::SiatkaTekstowa(QTableWidget *tabela)
     : m_tabela(tabela), m_naglowek(tabela && tabela->property(WlasnoscNaglowka).toBool())
 {}
 
+SiatkaTekstowa::SiatkaTekstowa(int kolumny, int wiersze)
+    : m_tabela(nullptr), m_kolumny(std::max(0, kolumny)), m_wiersze(std::max(0, wiersze)),
+      m_komorki(qsizetype(m_kolumny) * m_wiersze)
+{}
+
+void SiatkaTekstowa::dolacz(QTableWidget *tabela)
+{
+    if (m_tabela || !tabela)
+        return;
+    m_tabela = tabela;
+    m_naglowek = tabela->property(WlasnoscNaglowka).toBool();
+    if (m_stale)
+        ustawStale(m_stale->wiersz0, m_stale->kolumna0, m_stale->tlo);
+    for (int w = 0; w < m_wiersze; ++w)
+        for (int k = 0; k < m_kolumny; ++k)
+            if (const QString &tekst = m_komorki.at(qsizetype(w) * m_kolumny + k); !tekst.isEmpty())
+                ustawKomorke(k, w, tekst);
+    if (m_kolor.isValid())
+        ustawKolorTekstu(m_kolor);
+    if (m_biezacyWiersz >= 0)
+        ustawBiezacaKomorke(m_biezacaKolumna, m_biezacyWiersz);
+    m_komorki = {};
+    m_stale.reset();
+}
+
 QString SiatkaTekstowa::komorka(int kolumna, int wiersz) const
 {
+    if (!m_tabela) {
+        if (kolumna < 0 || kolumna >= m_kolumny || wiersz < 0 || wiersz >= m_wiersze)
+            return QString();
+        return m_komorki.at(qsizetype(wiersz) * m_kolumny + kolumna);
+    }
     const QTableWidgetItem *element = nullptr;
     if (!m_naglowek)
         element = m_tabela->item(wiersz, kolumna);
@@ -39,6 +70,12 @@ QString SiatkaTekstowa::komorka(int kolumna, int wiersz) const
 
 void SiatkaTekstowa::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
 {
+    if (!m_tabela) {
+        // Outside the grid a write is dropped, as the table drops it.
+        if (kolumna >= 0 && kolumna < m_kolumny && wiersz >= 0 && wiersz < m_wiersze)
+            m_komorki[qsizetype(wiersz) * m_kolumny + kolumna] = tekst;
+        return;
+    }
     const bool naglowek = m_naglowek;
     if (naglowek && wiersz == 0) {
         QTableWidgetItem *element = m_tabela->horizontalHeaderItem(kolumna);
@@ -64,16 +101,18 @@ void SiatkaTekstowa::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
 
 int SiatkaTekstowa::kolumny() const
 {
-    return m_tabela->columnCount();
+    return m_tabela ? m_tabela->columnCount() : m_kolumny;
 }
 
 int SiatkaTekstowa::wiersze() const
 {
-    return m_tabela->rowCount() + (m_naglowek ? 1 : 0);
+    return m_tabela ? m_tabela->rowCount() + (m_naglowek ? 1 : 0) : m_wiersze;
 }
 
 int SiatkaTekstowa::biezacyWiersz(int domyslny) const
 {
+    if (!m_tabela)
+        return m_biezacyWiersz >= 0 ? m_biezacyWiersz : domyslny;
     const int wiersz = m_tabela->currentRow();
     if (wiersz < 0)
         return domyslny;
@@ -82,11 +121,22 @@ int SiatkaTekstowa::biezacyWiersz(int domyslny) const
 
 void SiatkaTekstowa::ustawBiezacaKomorke(int kolumna, int wiersz)
 {
+    if (!m_tabela) {
+        const int pierwszy = m_naglowek ? 1 : 0;
+        const bool wSiatce = kolumna >= 0 && kolumna < m_kolumny && wiersz >= pierwszy && wiersz < m_wiersze;
+        m_biezacaKolumna = wSiatce ? kolumna : -1;
+        m_biezacyWiersz = wSiatce ? wiersz : -1;
+        return;
+    }
     m_tabela->setCurrentCell(m_naglowek ? wiersz - 1 : wiersz, kolumna);
 }
 
 void SiatkaTekstowa::ustawKolorTekstu(const QColor &kolor)
 {
+    if (!m_tabela) {
+        m_kolor = kolor;
+        return;
+    }
     QPalette paleta = m_tabela->palette();
     paleta.setColor(QPalette::Text, kolor);
     m_tabela->setPalette(paleta);
@@ -96,11 +146,20 @@ void SiatkaTekstowa::ustawKolorTekstu(const QColor &kolor)
 
 QColor SiatkaTekstowa::kolorTekstu() const
 {
+    if (!m_tabela)
+        return m_kolor.isValid() ? m_kolor : QApplication::palette("QTableWidget").color(QPalette::Text);
     return m_tabela->palette().color(QPalette::Text);
 }
 
 void SiatkaTekstowa::ustawStale(bool wiersz0, bool kolumna0, const QColor &tlo)
 {
+    if (!m_tabela) {
+        m_stale =
+            Stale{wiersz0 || (m_stale && m_stale->wiersz0), kolumna0 || (m_stale && m_stale->kolumna0), tlo};
+        if (wiersz0)
+            m_naglowek = true;
+        return;
+    }
     if (wiersz0 && !m_tabela->property(WlasnoscNaglowka).toBool()) {
         m_tabela->setProperty(WlasnoscNaglowka, true);
         if (m_tabela->rowCount() > 0)

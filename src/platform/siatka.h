@@ -1,9 +1,12 @@
 // A string grid addressed as (column, row) like the program's grids. A grid with a fixed header row
 // shows it as a real frozen header that never scrolls nor takes the cursor, yet callers still
 // address it as row 0 and the data rows from 1, so they never translate row numbers.
+// A grid whose table is built later keeps its cells, text colour, current cell and fixed row and
+// column itself until `dolacz` hands them to the table.
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,6 +18,11 @@ class SiatkaTekstowa
 {
 public:
     explicit SiatkaTekstowa(QTableWidget *tabela = nullptr);
+    // No table yet: `kolumny` x `wiersze` cells as callers address them, row 0 included.
+    SiatkaTekstowa(int kolumny, int wiersze);
+    // Gives the kept state to the table, which must have the same cells; from then on the grid is
+    // the table's. Once only.
+    void dolacz(QTableWidget *tabela);
 
     QString komorka(int kolumna, int wiersz) const;
     void ustawKomorke(int kolumna, int wiersz, const QString &tekst);
@@ -31,8 +39,23 @@ public:
     QTableWidget *tabela() const { return m_tabela; }
 
 private:
+    struct Stale
+    {
+        bool wiersz0 = false;
+        bool kolumna0 = false;
+        QColor tlo;
+    };
+
     QTableWidget *m_tabela;
     bool m_naglowek = false; // read from the grid once: the state refresh reads 1000 cells a tick
+    // Kept while there is no table.
+    int m_kolumny = 0;
+    int m_wiersze = 0;
+    QList<QString> m_komorki; // row by row
+    QColor m_kolor;
+    int m_biezacaKolumna = -1;
+    int m_biezacyWiersz = -1;
+    std::optional<Stale> m_stale;
 };
 
 // What a key filter does with one typed character: keep it, change it, or swallow it (nullopt).

@@ -5,7 +5,7 @@
 #include "folder_testowy.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_skryptowa.h"
-#include "ui_razarad.h"
+#include "app/razarad_ui.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "app/rekompensata_okno.h"
 #include "calc/liczby.h"
-#include "ui_razarad.h"
+#include "app/razarad_ui.h"
 #include "ui_rekompensata_okno.h"
 
 #include <QDir>

@@ -331,6 +331,7 @@ void TestOknaWUzyciu::wygladKontrolek()
     QFETCH(QColor, tekstWylaczony);
     OknoTestowe t;
     Todsetki_f &okno = t.uruchom();
+    t.ui(); // builds the overlay panels, where some of the controls lie
     auto *w = okno.findChild<QWidget *>(nazwa);
     QVERIFY(w);
     QCOMPARE(w->font().pixelSize(), piksele);

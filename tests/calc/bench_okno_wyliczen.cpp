@@ -2,7 +2,7 @@
 // date) and of one capitalised calculation over the same range, with a table of 200 one-month rows.
 // Prints the median of several runs, each started from the same state.
 #include "okno_testowe.h"
-#include "ui_razarad.h" // named here so that uic generates it for this target
+#include "app/razarad_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

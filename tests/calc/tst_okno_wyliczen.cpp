@@ -2,7 +2,7 @@
 // it computes reaches the edits, labels, buttons and the results memory. The arithmetic itself is
 // checked in tst_calc; here a few worked cases show that the glue carries it through.
 #include "okno_testowe.h"
-#include "ui_razarad.h" // named here so that uic generates it for this target
+#include "app/razarad_ui.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "ui_firma.h"
 #include "ui_modul_hist.h"
 #include "ui_narzedzia_admini.h"
-#include "ui_razarad.h"
+#include "app/razarad_ui.h"
 #include "ui_siec.h"
 #include "ui_wizyt.h"
 #include "ustawienia.h"

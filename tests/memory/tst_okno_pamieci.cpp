@@ -2,7 +2,7 @@
 #include "okno_testowe.h"
 
 #include "app/okna.h"
-#include "ui_razarad.h" // named here so that uic generates it for this target
+#include "app/razarad_ui.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -43,6 +43,7 @@ private slots:
     void bladArytmetyczny();
     void filtrKlawiszyEdycji();
     void filtrKlawiszySiatki();
+    void siatkaPrzedTabela();
     void liniaPolecen_data();
     void liniaPolecen();
     void modulDrukuISieci();
@@ -329,6 +330,44 @@ void TestPlatformy::filtrKlawiszySiatki()
     QTest::keyClick(edytor, Qt::Key_Return);
     QTRY_COMPARE(siatka.komorka(1, 1), QStringLiteral("2007-0101."));
     QCOMPARE(siatka.biezacyWiersz(-1), 1);
+}
+
+void TestPlatformy::siatkaPrzedTabela()
+{
+    // Three columns, a header row and three data rows; column 0 fixed.
+    SiatkaTekstowa siatka(3, 4);
+    siatka.ustawStale(true, true);
+    siatka.ustawKomorke(1, 0, QStringLiteral("Nagłówek"));
+    siatka.ustawKomorke(0, 3, QStringLiteral("Opcja 3"));
+    siatka.ustawKomorke(2, 3, QStringLiteral("x"));
+    siatka.ustawKomorke(3, 1, QStringLiteral("poza"));
+    siatka.ustawKomorke(0, 4, QStringLiteral("poza"));
+    siatka.ustawKolorTekstu(QColor(0, 128, 0));
+    QCOMPARE(siatka.biezacyWiersz(-1), -1);
+    siatka.ustawBiezacaKomorke(1, 2);
+    QCOMPARE(siatka.kolumny(), 3);
+    QCOMPARE(siatka.wiersze(), 4);
+    QCOMPARE(siatka.komorka(2, 3), QStringLiteral("x"));
+    QCOMPARE(siatka.komorka(3, 1), QString());
+    QCOMPARE(siatka.biezacyWiersz(-1), 2);
+
+    QTableWidget tabela(4, 3);
+    siatka.dolacz(&tabela);
+    QCOMPARE(tabela.rowCount(), 3); // the first row became the header
+    QCOMPARE(tabela.horizontalHeaderItem(1)->text(), QStringLiteral("Nagłówek"));
+    QCOMPARE(tabela.item(2, 0)->text(), QStringLiteral("Opcja 3"));
+    QVERIFY(!(tabela.item(2, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!(tabela.item(0, 0)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(tabela.item(2, 2)->text(), QStringLiteral("x"));
+    QCOMPARE(tabela.palette().color(QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(tabela.currentRow(), 1);
+    QCOMPARE(tabela.currentColumn(), 1);
+    // From now on the grid is the table.
+    siatka.ustawKomorke(1, 1, QStringLiteral("y"));
+    QCOMPARE(tabela.item(0, 1)->text(), QStringLiteral("y"));
+    tabela.item(2, 2)->setText(QStringLiteral("z"));
+    QCOMPARE(siatka.komorka(2, 3), QStringLiteral("z"));
+    QCOMPARE(siatka.wiersze(), 4);
 }
 
 void TestPlatformy::liniaPolecen_data()

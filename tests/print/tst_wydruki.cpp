@@ -5,7 +5,7 @@
 #include "notepad/logowania.h"
 #include "platform/czas.h"
 #include "print/strona.h"
-#include "ui_razarad.h"
+#include "app/razarad_ui.h"
 #include "ustawienia.h"
 
 #include <QStringEncoder>

@@ -12,7 +12,7 @@
 #include "print/czcionki.h"
 #include "ui_firma.h"
 #include "ui_logowania.h"
-#include "ui_razarad.h"
+#include "app/razarad_ui.h"
 
 #include <functional>
 #include <memory>
