@@ -78,29 +78,31 @@ void Todsetki_f::Obsluz(void (Todsetki_f::*obsluga)())
     ObsluzZdarzenie([this, obsluga] { (this->*obsluga)(); });
 }
 
+void Todsetki_f::Klik(QAbstractButton *przycisk, void (Todsetki_f::*obsluga)())
+{
+    connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
+}
+
 void Todsetki_f::Polacz()
 {
-    const auto klik = [this](QAbstractButton *przycisk, void (Todsetki_f::*obsluga)()) {
-        connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
-    };
-    klik(m_ui->sb16, &Todsetki_f::sb16Click);
-    klik(m_ui->sb17, &Todsetki_f::sb17Click);
-    klik(m_ui->sb13, &Todsetki_f::sb13Click);
-    klik(m_ui->sb, &Todsetki_f::sbClick);
-    klik(m_ui->sb7, &Todsetki_f::sb7Click);
-    klik(m_ui->sb12, &Todsetki_f::sb12Click);
-    klik(m_ui->sb20, &Todsetki_f::sb20Click);
-    klik(m_ui->sb10, &Todsetki_f::sb10Click);
-    klik(m_ui->sb9, &Todsetki_f::sb9Click);
-    klik(m_ui->sb11, &Todsetki_f::sb11Click);
-    klik(m_ui->sb8, &Todsetki_f::sb8Click);
+    Klik(m_ui->sb16, &Todsetki_f::sb16Click);
+    Klik(m_ui->sb17, &Todsetki_f::sb17Click);
+    Klik(m_ui->sb13, &Todsetki_f::sb13Click);
+    Klik(m_ui->sb, &Todsetki_f::sbClick);
+    Klik(m_ui->sb7, &Todsetki_f::sb7Click);
+    Klik(m_ui->sb12, &Todsetki_f::sb12Click);
+    Klik(m_ui->sb20, &Todsetki_f::sb20Click);
+    Klik(m_ui->sb10, &Todsetki_f::sb10Click);
+    Klik(m_ui->sb9, &Todsetki_f::sb9Click);
+    Klik(m_ui->sb11, &Todsetki_f::sb11Click);
+    Klik(m_ui->sb8, &Todsetki_f::sb8Click);
     connect(m_ui->Rekompensata1, &QAction::triggered, this,
             [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });
     connect(m_ui->Wplaty1, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::Wplaty1Click); });
     PolaczDodatki();
-    klik(m_ui->sb18, &Todsetki_f::sb18Click);
-    klik(m_ui->sb1, &Todsetki_f::sb1Click);
-    klik(m_ui->SpeedButton14, &Todsetki_f::SpeedButton14Click);
+    Klik(m_ui->sb18, &Todsetki_f::sb18Click);
+    Klik(m_ui->sb1, &Todsetki_f::sb1Click);
+    Klik(m_ui->SpeedButton14, &Todsetki_f::SpeedButton14Click);
 
     // Auto-exclusion would also count kp1 and kp2, which sit in a group box on the same panel.
     auto *tabele = new QButtonGroup(this);

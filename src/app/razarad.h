@@ -155,6 +155,8 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
+    // A click on the button runs the handler as every event of the window runs.
+    void Klik(QAbstractButton *przycisk, void (Todsetki_f::*obsluga)());
     void Polacz();
     void PolaczPanele();
     void PolaczDodatki();

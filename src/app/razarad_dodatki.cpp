@@ -22,12 +22,9 @@ void Todsetki_f::PolaczDodatki()
     menu(m_ui->Opis1, &Todsetki_f::Opis1Click);
     menu(m_ui->Pomocpodrczna1, &Todsetki_f::Pomocpodrczna1Click);
 
-    const auto klik = [this](QAbstractButton *przycisk, void (Todsetki_f::*obsluga)()) {
-        connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
-    };
-    klik(m_ui->sb14, &Todsetki_f::sb14Click);
-    klik(m_ui->SpeedButton11, &Todsetki_f::SpeedButton11Click);
-    klik(m_ui->SpeedButton12, &Todsetki_f::SpeedButton12Click);
+    Klik(m_ui->sb14, &Todsetki_f::sb14Click);
+    Klik(m_ui->SpeedButton11, &Todsetki_f::SpeedButton11Click);
+    Klik(m_ui->SpeedButton12, &Todsetki_f::SpeedButton12Click);
 }
 
 void Todsetki_f::Historia1Click()

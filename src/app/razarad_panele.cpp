@@ -54,18 +54,15 @@ void Todsetki_f::ZbudujPanele()
 
 void Todsetki_f::PolaczPanele()
 {
-    const auto klik = [this](QAbstractButton *przycisk, void (Todsetki_f::*obsluga)()) {
-        connect(przycisk, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
-    };
-    klik(m_ui->BitBtn16, &Todsetki_f::BitBtn16Click);
-    klik(m_ui->SpeedButton8, &Todsetki_f::SpeedButton8Click);
-    klik(m_ui->SpeedButton5, &Todsetki_f::SpeedButton5Click);
-    klik(m_ui->SpeedButton6, &Todsetki_f::SpeedButton6Click);
-    klik(m_ui->SpeedButton4, &Todsetki_f::SpeedButton4Click);
-    klik(m_ui->SpeedButton2, &Todsetki_f::SpeedButton2Click);
-    klik(m_ui->SpeedButton3, &Todsetki_f::SpeedButton3Click);
-    klik(m_ui->SpeedButton16, &Todsetki_f::SpeedButton16Click);
-    klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
-    klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
-    klik(m_ui->SpeedButton1, &Todsetki_f::SpeedButton1Click);
+    Klik(m_ui->BitBtn16, &Todsetki_f::BitBtn16Click);
+    Klik(m_ui->SpeedButton8, &Todsetki_f::SpeedButton8Click);
+    Klik(m_ui->SpeedButton5, &Todsetki_f::SpeedButton5Click);
+    Klik(m_ui->SpeedButton6, &Todsetki_f::SpeedButton6Click);
+    Klik(m_ui->SpeedButton4, &Todsetki_f::SpeedButton4Click);
+    Klik(m_ui->SpeedButton2, &Todsetki_f::SpeedButton2Click);
+    Klik(m_ui->SpeedButton3, &Todsetki_f::SpeedButton3Click);
+    Klik(m_ui->SpeedButton16, &Todsetki_f::SpeedButton16Click);
+    Klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
+    Klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
+    Klik(m_ui->SpeedButton1, &Todsetki_f::SpeedButton1Click);
 }
