@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void poleTekstowe_data();
     void poleTekstowe();
     void uszkodzonaDlugoscPola();
+    void cp1250JakKonwerterSystemu();
     void obslugaBleduPokazujeJednoOkno();
     void bladArytmetyczny_data();
     void bladArytmetyczny();
@@ -259,6 +261,24 @@ void TestPlatformy::uszkodzonaDlugoscPola()
     QByteArray rekord = OczekiwanePole(5, "abcde") + QByteArray("NEXT");
     rekord[0] = char(200);
     QCOMPARE(CzytajPole(rekord, 0, 5), QStringLiteral("abcde"));
+}
+
+// The built-in code page must read every byte as the system's converter does, and write it back.
+void TestPlatformy::cp1250JakKonwerterSystemu()
+{
+    QByteArray wszystkie(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        wszystkie[b] = char(b);
+    const QString odczytane = ZCp1250(wszystkie);
+    QCOMPARE(DoCp1250(odczytane), wszystkie);
+    QCOMPARE(odczytane.mid(0xA5, 1), QStringLiteral("Ą"));
+    QCOMPARE(odczytane.mid(0x9C, 1), QStringLiteral("ś"));
+    QStringDecoder systemowy("windows-1250");
+    if (!systemowy.isValid())
+        QSKIP("Qt here has no Windows-1250 converter");
+    const QString wzor = systemowy.decode(wszystkie);
+    for (int b = 0; b < 256; ++b)
+        QVERIFY2(odczytane.at(b) == wzor.at(b), qPrintable(QString::number(b, 16)));
 }
 
 void TestPlatformy::obslugaBleduPokazujeJednoOkno()
