@@ -23,15 +23,18 @@ QString RodzinaCzcionki(const QString &rodzina)
     static QHash<QString, QString> znane;
     if (const auto it = znane.constFind(rodzina); it != znane.cend())
         return *it;
+    // The installed families are compared directly: asking the database whether it has a family
+    // runs fontconfig's substitution rules each time, a third of a millisecond per face at start.
+    // Substitutes come back in lower case; the database gives the family's own spelling.
+    const QStringList zainstalowane = QFontDatabase::families();
+    const auto zainstalowana = [&](const QString &nazwa) {
+        return std::find_if(zainstalowane.cbegin(), zainstalowane.cend(),
+                            [&](const QString &f) { return f.compare(nazwa, Qt::CaseInsensitive) == 0; });
+    };
     QString wynik = rodzina;
-    if (!QFontDatabase::hasFamily(rodzina)) {
-        // Substitutes come back in lower case; the database gives the family's own spelling.
-        const QStringList zainstalowane = QFontDatabase::families();
+    if (zainstalowana(rodzina) == zainstalowane.cend()) {
         for (const QString &zastepcza : QFont::substitutes(rodzina)) {
-            const auto it = std::find_if(zainstalowane.cbegin(), zainstalowane.cend(), [&](const QString &f) {
-                return f.compare(zastepcza, Qt::CaseInsensitive) == 0;
-            });
-            if (it != zainstalowane.cend()) {
+            if (const auto it = zainstalowana(zastepcza); it != zainstalowane.cend()) {
                 wynik = *it;
                 break;
             }
