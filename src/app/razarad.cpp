@@ -5,6 +5,7 @@
 
 #include "app/razarad_ui.h"
 #include "platform/bledy.h"
+#include "platform/czcionki_zastepcze.h"
 #include "platform/pliki.h"
 #include "ustawienia.h"
 
@@ -28,6 +29,10 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     for (QToolButton *przycisk : m_ui->centralwidget->findChildren<QToolButton *>())
         przycisk->setIcon(strzalka);
     UstawWygladFormy(m_ui->centralwidget, m_ui->MainMenu1);
+    // The face by its installed name: named "Arial", Qt would load the face the edits already use a
+    // second time under its substitute's name.
+    m_ui->GroupBox1->setStyleSheet(QStringLiteral("QGroupBox#GroupBox1 { font: 12px \"%1\"; color: rgb(0, 0, 128); }")
+                                       .arg(RodzinaCzcionki(QStringLiteral("Arial"))));
     setFixedSize(sizeHint().width(), m_ui->centralwidget->height() + m_ui->MainMenu1->sizeHint().height());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -37,7 +42,11 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     // The memory and names grids keep their cells until their panels are built.
     pam = SiatkaTekstowa(Zestawienie::LiczbaKolumn, Zestawienie::LiczbaWierszy + 1);
     nazwy = SiatkaTekstowa(2, LiczbaTabel + 1);
+    // Rows and columns only now that setupUi has hidden the headers: shown, they had Qt measure each
+    // of the 200 row labels in a bold face at every insertion, for headers nobody sees.
     const int szerokosciOd[] = {64, 64, 64, 74, 45};
+    m_ui->od->setColumnCount(int(std::size(szerokosciOd)));
+    m_ui->od->setRowCount(WierszeTabeli);
     for (int k = 0; k < 5; ++k)
         m_ui->od->setColumnWidth(k, szerokosciOd[k]);
     pam.ustawStale(true, false);

@@ -300,6 +300,7 @@ void TestOknaWUzyciu::czcionkiProjektu()
     QCOMPARE(QFontInfo(u.Label18->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(u.kwota->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(u.razem->font()).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(QFontInfo(u.GroupBox1->font()).family(), QStringLiteral("Liberation Sans"));
     // "wersja sieciowa" ends beside the names panel, not past its edge.
     const int koniec = u.Label18->x() + u.Label18->fontMetrics().horizontalAdvance(u.Label18->text());
     QVERIFY2(koniec <= 16 + 337, qPrintable(QString::number(koniec)));
@@ -318,6 +319,7 @@ void TestOknaWUzyciu::wygladKontrolek_data()
     QTest::newRow("entry edit") << "kwota" << 12 << false << granatowy << granatowy;
     QTest::newRow("result edit") << "razem" << 19 << true << granatowy << granatowy;
     QTest::newRow("table radio") << "r1" << 12 << false << granatowy << granatowy;
+    QTest::newRow("method box") << "GroupBox1" << 12 << false << granatowy << granatowy;
     // A label without colours of its own: the form's font and the standard text colour.
     QTest::newRow("plain label") << "Label28" << 11 << false << QColor() << QColor();
 }
