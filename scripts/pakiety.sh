@@ -3,7 +3,7 @@
 #   scripts/pakiety.sh --fuzz   the same plus what the fuzz targets need
 set -euo pipefail
 
-PAKIETY=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 poppler-utils
+PAKIETY=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev fonts-liberation2 poppler-utils
     dpkg-dev desktop-file-utils appstream)
 # --fuzz: also clang and its runtime libraries (libFuzzer, the sanitizers) for scripts/fuzz.sh.
 if [[ "${1:-}" == "--fuzz" ]]; then

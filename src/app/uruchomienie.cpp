@@ -21,6 +21,8 @@ void PrzygotujProces()
 int UruchomProgram(int argc, char *argv[])
 {
     PrzygotujProces();
+    // fontconfig's part of the font database, on the second core while QApplication starts up.
+    WczytywanieCzcionek czcionki;
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
@@ -36,6 +38,7 @@ int UruchomProgram(int argc, char *argv[])
     PlatformaQt platformaQt;
     UstawPlatforme(&platformaQt);
 
+    czcionki.zaczekaj(); // before the first font, or Qt would load the configuration a second time beside it
     Okna &o = okna();
     o.glowne = new Todsetki_f;
     UtworzOknaPomocnicze(o);

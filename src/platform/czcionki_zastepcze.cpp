@@ -5,6 +5,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <system_error>
+
+#include <fontconfig/fontconfig.h>
 
 void UstawCzcionkiZastepcze()
 {
@@ -42,4 +45,46 @@ QString RodzinaCzcionki(const QString &rodzina)
     }
     znane.insert(rodzina, wynik);
     return wynik;
+}
+
+namespace {
+
+void WczytajKonfiguracjeCzcionek()
+{
+    if (!FcInit())
+        return;
+    // A walk over every font like the one Qt makes, so that the font caches are read in by then.
+    FcPattern *wzor = FcPatternCreate();
+    FcObjectSet *pola = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX,
+                                         FC_LANG, FC_CHARSET, FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH,
+                                         FC_FONTFORMAT, static_cast<char *>(nullptr));
+    if (wzor && pola)
+        if (FcFontSet *czcionki = FcFontList(nullptr, wzor, pola))
+            FcFontSetDestroy(czcionki);
+    if (pola)
+        FcObjectSetDestroy(pola);
+    if (wzor)
+        FcPatternDestroy(wzor);
+}
+
+} // namespace
+
+WczytywanieCzcionek::WczytywanieCzcionek()
+{
+    try {
+        m_watek = std::thread(WczytajKonfiguracjeCzcionek);
+    } catch (const std::system_error &) {
+        // No thread to spare: Qt loads the same when it needs it.
+    }
+}
+
+WczytywanieCzcionek::~WczytywanieCzcionek()
+{
+    zaczekaj();
+}
+
+void WczytywanieCzcionek::zaczekaj()
+{
+    if (m_watek.joinable())
+        m_watek.join();
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <thread>
+
 // Call once before any window is built.
 void UstawCzcionkiZastepcze();
 
@@ -12,3 +14,19 @@ void UstawCzcionkiZastepcze();
 // installed substitute, else the name unchanged. Asking for that family directly spares Qt a fontconfig
 // search for a missing family, once per font, when the font is first used.
 QString RodzinaCzcionki(const QString &rodzina);
+
+// Loads fontconfig's configuration and walks its font list on a second thread, while QApplication
+// connects to the display: Qt's font database, built when the first window asks for a font, then finds
+// both done. Wait for it before any font is used; the destructor waits too.
+class WczytywanieCzcionek
+{
+public:
+    WczytywanieCzcionek();
+    ~WczytywanieCzcionek();
+    WczytywanieCzcionek(const WczytywanieCzcionek &) = delete;
+    WczytywanieCzcionek &operator=(const WczytywanieCzcionek &) = delete;
+    void zaczekaj();
+
+private:
+    std::thread m_watek;
+};

@@ -53,6 +53,7 @@ private slots:
     void uszkodzonyModul();
     void rodzinaCzcionki_data();
     void rodzinaCzcionki();
+    void wczytywanieCzcionek();
 };
 
 void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter_data()
@@ -489,4 +490,19 @@ void TestPlatformy::rodzinaCzcionki()
 }
 
 QTEST_MAIN(TestPlatformy)
+// The background load is waited for however it ends, and leaves the font database whole.
+void TestPlatformy::wczytywanieCzcionek()
+{
+    {
+        WczytywanieCzcionek w;
+        w.zaczekaj();
+        w.zaczekaj();
+    }
+    {
+        WczytywanieCzcionek bezCzekania; // its destructor waits
+    }
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+    QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(QStringLiteral("Arial")))).family(), QStringLiteral("Liberation Sans"));
+}
+
 #include "tst_platforma.moc"
