@@ -47,7 +47,7 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     const int szerokosciOd[] = {64, 64, 64, 74, 45};
     m_ui->od->setColumnCount(int(std::size(szerokosciOd)));
     m_ui->od->setRowCount(WierszeTabeli);
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < m_ui->od->columnCount(); ++k)
         m_ui->od->setColumnWidth(k, szerokosciOd[k]);
     pam.ustawStale(true, false);
     nazwy.ustawStale(true, true);
