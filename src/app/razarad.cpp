@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -21,7 +22,12 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     // On the window before the controls exist, each control is born with the form's font instead of
     // taking it later in a change event.
     setFont(CzcionkaFormyOkna());
+    // Each edit lays out its empty text in the application's font before it takes its own: with the
+    // form's font standing in meanwhile, no face is loaded for a text the window never draws.
+    const QFont czcionkaAplikacji = QGuiApplication::font();
+    QGuiApplication::setFont(font());
     m_ui->setupUi(this);
+    QGuiApplication::setFont(czcionkaAplikacji);
     // Pictures as ready pixels, not PNG files decoded at every start.
     setWindowIcon(IkonaProgramu());
     m_ui->Image2->setPixmap(ObrazLogo());

@@ -262,7 +262,8 @@ void UstawWygladFormy(QWidget *srodek, QMenuBar *menu)
 {
     ZastosujDoDrzewa(srodek, false);
     const QFont czcionkaMenu = Utworz(CzcionkaFormy);
-    menu->setFont(czcionkaMenu);
+    if (!(menu->font() == czcionkaMenu)) // the bar has it from the window: setting it again relays it out
+        menu->setFont(czcionkaMenu);
     for (QMenu *m : menu->findChildren<QMenu *>())
         m->setFont(czcionkaMenu);
 }

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableWidget>
@@ -292,11 +293,18 @@ void TestOknaWUzyciu::kolejnoscTab()
 
 void TestOknaWUzyciu::czcionkiProjektu()
 {
+    const QFont czcionkaAplikacji = QGuiApplication::font();
     OknoTestowe t;
     Todsetki_f &okno = t.uruchom();
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     Ui::Todsetki_f &u = t.ui();
+    // The form's font stands in for the application's only while the form is built: message boxes
+    // and tooltips keep the desktop's.
+    QCOMPARE(QGuiApplication::font(), czcionkaAplikacji);
+    QCOMPARE(QFontInfo(u.MainMenu1->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(u.MainMenu1->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(u.Pomoc1->font()).pixelSize(), 11);
     QCOMPARE(QFontInfo(u.Label18->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(u.kwota->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(u.razem->font()).family(), QStringLiteral("Liberation Mono"));
