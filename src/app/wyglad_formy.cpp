@@ -262,8 +262,7 @@ void UstawWygladFormy(QWidget *srodek, QMenuBar *menu)
 {
     ZastosujDoDrzewa(srodek, false);
     const QFont czcionkaMenu = Utworz(CzcionkaFormy);
-    if (!(menu->font() == czcionkaMenu)) // the bar has it from the window: setting it again relays it out
-        menu->setFont(czcionkaMenu);
+    menu->setFont(czcionkaMenu);
     for (QMenu *m : menu->findChildren<QMenu *>())
         m->setFont(czcionkaMenu);
 }
