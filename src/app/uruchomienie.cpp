@@ -3,6 +3,7 @@
 #include "app/obrazy.h"
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/styl_programu.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_qt.h"
 
@@ -26,6 +27,7 @@ int UruchomProgram(int argc, char *argv[])
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
+    UstawStylProgramu();
 
     // Qt's own texts (Tak, Nie, Anuluj, the dialogs) in Polish.
     QTranslator tlumaczenie;
