@@ -28,11 +28,6 @@ QPixmap IkonaNaZadanie::pixmap(const QSize &rozmiar, QIcon::Mode tryb, QIcon::St
     return ikona().pixmap(rozmiar, tryb, stan);
 }
 
-QPixmap IkonaNaZadanie::scaledPixmap(const QSize &rozmiar, QIcon::Mode tryb, QIcon::State stan, qreal skala)
-{
-    return ikona().pixmap(rozmiar, skala, tryb, stan);
-}
-
 QList<QSize> IkonaNaZadanie::availableSizes(QIcon::Mode tryb, QIcon::State stan)
 {
     return ikona().availableSizes(tryb, stan);

@@ -19,7 +19,6 @@ public:
     void paint(QPainter *malarz, const QRect &prostokat, QIcon::Mode tryb, QIcon::State stan) override;
     QSize actualSize(const QSize &rozmiar, QIcon::Mode tryb, QIcon::State stan) override;
     QPixmap pixmap(const QSize &rozmiar, QIcon::Mode tryb, QIcon::State stan) override;
-    QPixmap scaledPixmap(const QSize &rozmiar, QIcon::Mode tryb, QIcon::State stan, qreal skala) override;
     QList<QSize> availableSizes(QIcon::Mode tryb, QIcon::State stan) override;
     bool isNull() override;
     QString key() const override;

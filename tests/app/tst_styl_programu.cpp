@@ -58,7 +58,10 @@ void TestStyluProgramu::strzalkaCzytanaPrzyPierwszymUzyciu()
     QVERIFY(rozszerzenie->isVisible());
     QTRY_COMPARE(licznik->odczyty, 1);
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCOMPARE(Obraz(rozszerzenie->icon()), Obraz(fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)));
+    const QIcon wzor = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QCOMPARE(Obraz(rozszerzenie->icon()), Obraz(wzor));
+    // On a screen of two device pixels to a point as well.
+    QCOMPARE(rozszerzenie->icon().pixmap(QSize(16, 16), 2.0).toImage(), wzor.pixmap(QSize(16, 16), 2.0).toImage());
     QCOMPARE(licznik->odczyty, 1);
 
     // Every other picture is the style's own, read as before.
