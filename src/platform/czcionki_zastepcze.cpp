@@ -51,20 +51,9 @@ namespace {
 
 void WczytajKonfiguracjeCzcionek()
 {
-    if (!FcInit())
-        return;
-    // A walk over every font like the one Qt makes, so that the font caches are read in by then.
-    FcPattern *wzor = FcPatternCreate();
-    FcObjectSet *pola = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX,
-                                         FC_LANG, FC_CHARSET, FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH,
-                                         FC_FONTFORMAT, static_cast<char *>(nullptr));
-    if (wzor && pola)
-        if (FcFontSet *czcionki = FcFontList(nullptr, wzor, pola))
-            FcFontSetDestroy(czcionki);
-    if (pola)
-        FcObjectSetDestroy(pola);
-    if (wzor)
-        FcPatternDestroy(wzor);
+    // Qt finds the configuration loaded and its font caches read; a walk over the font list here as
+    // well gained nothing measurable.
+    FcInit();
 }
 
 } // namespace

@@ -15,9 +15,9 @@ void UstawCzcionkiZastepcze();
 // search for a missing family, once per font, when the font is first used.
 QString RodzinaCzcionki(const QString &rodzina);
 
-// Loads fontconfig's configuration and walks its font list on a second thread, while QApplication
-// connects to the display: Qt's font database, built when the first window asks for a font, then finds
-// both done. Wait for it before any font is used; the destructor waits too.
+// Loads fontconfig's configuration and font caches on a second thread, while QApplication connects to
+// the display: Qt's font database, built when the first window asks for a font, then finds them loaded.
+// Wait for it before any font is used; the destructor waits too.
 class WczytywanieCzcionek
 {
 public:
