@@ -9,6 +9,7 @@
 #include "ui_narzedzia_admini.h"
 #include "ustawienia.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace {
@@ -25,7 +26,12 @@ QByteArray CzytajPlikAktualizacji(const QString &plik)
 
 } // namespace
 
-QStringList LinieAktualizacji(const QByteArray &dane)
+QString OperacjaNieudana(const QString &plik)
+{
+    return QStringLiteral("Operacja nie została wykonana: nie można usunąć pliku\r") + plik;
+}
+
+std::optional<QStringList> LinieAktualizacji(const QByteArray &dane)
 {
     QStringDecoder dekoder("windows-1250");
     const QString tekst = dekoder.decode(dane);
@@ -42,8 +48,11 @@ QStringList LinieAktualizacji(const QByteArray &dane)
             ++koniec;
         poczatek = koniec + 1;
     }
-    while (linie.size() < 3)
-        linie.append(QString());
+    // Three lines, the first a version stamp as wer.dat holds one, the second a kind of update.
+    static const QRegularExpression stempel(QStringLiteral("^[0-9A-Za-z._-]{1,10}$"));
+    if (linie.size() < 3 || !stempel.match(linie.at(0)).hasMatch() || linie.at(1).isEmpty() ||
+        linie.at(1).contains(QLatin1Char('<')) || tekst.contains(QChar(0)))
+        return std::nullopt;
     return linie;
 }
 
@@ -87,18 +96,38 @@ void Tnarzedzia_f::op4Click()
 
 void Tnarzedzia_f::WykonajOperacje()
 {
+    const auto uwaga = [this](const QString &tekst) {
+        platforma().Komunikat(this, QStringLiteral("Uwaga !"), tekst, Przyciski::OK);
+    };
+    if (!m_ui->op3->isChecked() && !m_ui->op4->isChecked()) {
+        uwaga(BrakOperacji);
+        return;
+    }
     if (platforma().Komunikat(this, QStringLiteral("Pytanie"), QStringLiteral("Wykonać wskazaną operację ?"),
                               Przyciski::TakNie) != Odpowiedz::Tak)
         return;
     const QString folder = FolderRoboczy();
+    // A missing file is as good as a deleted one; one still there after the deletion is a failure.
+    const auto usun = [&folder](const char *nazwa) {
+        const QString plik = Sciezka(folder, QString::fromLatin1(nazwa));
+        UsunPlik(plik);
+        return IstniejePlik(plik) ? plik : QString();
+    };
     if (m_ui->op3->isChecked()) {
-        UsunPlik(Sciezka(folder, QStringLiteral("\\Admini\\historia.dat")));
+        if (const QString plik = usun("\\Admini\\historia.dat"); !plik.isEmpty()) {
+            uwaga(OperacjaNieudana(plik));
+            return;
+        }
         historia().PobierzDane(folder, platforma().Teraz());
     }
     if (m_ui->op4->isChecked()) {
-        for (const char *plik : {"\\ADMINI\\data_ar.dat", "\\ADMINI\\data_adr.dat", "\\ADMINI\\data_or.dat",
-                                 "\\ADMINI\\data_odr.dat"})
-            UsunPlik(Sciezka(folder, QString::fromLatin1(plik)));
+        for (const char *nazwa : {"\\ADMINI\\data_ar.dat", "\\ADMINI\\data_adr.dat", "\\ADMINI\\data_or.dat",
+                                  "\\ADMINI\\data_odr.dat"}) {
+            if (const QString plik = usun(nazwa); !plik.isEmpty()) {
+                uwaga(OperacjaNieudana(plik));
+                return;
+            }
+        }
     }
     platforma().Komunikat(this, Informacja, QStringLiteral("Wybrana operacja została zakończona"),
                           Przyciski::OK);
@@ -115,7 +144,13 @@ void Tnarzedzia_f::SprawdzAktualizacje()
         return;
     }
     const QString stempel = CzytajPlikRekordu<ZnacznikWersji>(Sciezka(FolderBazowy, PlikWersji())).stempel;
-    const QStringList linie = LinieAktualizacji(CzytajPlikAktualizacji(plik));
+    // An empty answer or a server's error page is no news of a version.
+    const std::optional<QStringList> odczyt = LinieAktualizacji(CzytajPlikAktualizacji(plik));
+    if (!odczyt) {
+        platforma().Komunikat(this, Informacja, BrakInformacjiOAktualizacji, Przyciski::OK);
+        return;
+    }
+    const QStringList &linie = *odczyt;
 
     const QString producent = QString::fromUtf8(Ustawienia::AdresProducenta);
     const QString pobierz = QStringLiteral("\rPobierz aktualną wersje programu ") + linie.at(2);

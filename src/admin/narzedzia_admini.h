@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Tnarzedzia_f;
@@ -44,8 +45,14 @@ private:
 };
 
 // The first three lines of the update-information file as read: CR LF, LF or CR end a line, nothing
-// is trimmed, missing lines are empty.
-QStringList LinieAktualizacji(const QByteArray &dane);
+// is trimmed. Only a well-formed file has them: three lines, the first a version stamp (up to 10
+// letters, digits, ".", "_" or "-"), the second not empty and no markup; anything else (an empty file,
+// a server's error page) gives nullopt.
+std::optional<QStringList> LinieAktualizacji(const QByteArray &dane);
+
+inline const QString BrakOperacji = QStringLiteral("Nie wybrano operacji do wykonania.");
+// A file that the operation had to delete is still there.
+QString OperacjaNieudana(const QString &plik);
 
 inline const QString BrakInformacjiOAktualizacji =
     QStringLiteral("Brak informacji o nowych wersjach tego programu.");

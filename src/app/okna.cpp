@@ -1,9 +1,11 @@
 #include "app/okna.h"
 
 #include "app/razarad.h"
+#include "calc/liczby.h"
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
 #include "platform/pliki.h"
+#include "platform/siatka.h"
 
 Okna &okna()
 {
@@ -71,4 +73,9 @@ void OtworzNotatnik(const QString &plik, const QString &tytul)
     notatnik->NazwaPliku = plik;
     notatnik->Tytul = tytul;
     OtworzOkno(notatnik);
+}
+
+void UstawPoleKwoty(QObject *pole, const QString &dozwolone)
+{
+    UstawFiltrKlawiszy(pole, RegulaZnakow(dozwolone), &OdczytajWklejonaKwote);
 }

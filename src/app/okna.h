@@ -40,3 +40,8 @@ void OtworzOkno(OknoPomocnicze *okno);
 
 // The notepad with a text file under the base folder and a caption.
 void OtworzNotatnik(const QString &plik, const QString &tytul);
+
+// An edit or grid of amounts of money: digits and one decimal point typed ("," becomes "."), pasted
+// or dropped amounts read with their thousands separators. `dozwolone`: the characters a grid that
+// also holds dates takes.
+void UstawPoleKwoty(QObject *pole, const QString &dozwolone = QStringLiteral("0123456789."));

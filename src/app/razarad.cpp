@@ -1,5 +1,6 @@
 #include "app/razarad.h"
 #include "app/obrazy.h"
+#include "app/okna.h"
 #include "app/uwaga_terminu.h"
 #include "app/wyglad_formy.h"
 
@@ -37,8 +38,9 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     UstawWygladFormy(m_ui->centralwidget, m_ui->MainMenu1);
     // The face by its installed name: named "Arial", Qt would load the face the edits already use a
     // second time under its substitute's name.
-    m_ui->GroupBox1->setStyleSheet(QStringLiteral("QGroupBox#GroupBox1 { font: 12px \"%1\"; color: rgb(0, 0, 128); }")
-                                       .arg(RodzinaCzcionki(QStringLiteral("Arial"))));
+    m_ui->GroupBox1->setStyleSheet(
+        QStringLiteral("QGroupBox#GroupBox1 { font: 12px \"%1\"; color: rgb(0, 0, 128); }")
+            .arg(RodzinaCzcionki(QStringLiteral("Arial"))));
     setFixedSize(sizeHint().width(), m_ui->centralwidget->height() + m_ui->MainMenu1->sizeHint().height());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -66,8 +68,8 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     // A friendly name is the user's text, never markup.
     m_ui->Panel1->setTextFormat(Qt::PlainText);
 
-    UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
-    UstawFiltrKlawiszy(m_ui->razem, RegulaZnakow(QStringLiteral("0123456789.")));
+    UstawPoleKwoty(m_ui->kwota);
+    UstawPoleKwoty(m_ui->razem);
     UstawFiltrKlawiszy(m_ui->od, RegulaZnakow(QStringLiteral("-0123456789.")));
 
     // The timer runs from the creation of the window, before the start-up sequence.
@@ -77,6 +79,7 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     Timer1->start();
 
     Polacz();
+    PolaczZmianyDanych();
     UtworzMenuStawek();
     // Beside the dates, in the free space right of the two calculation buttons.
     (new UwagaTerminu(m_ui->oddnia, m_ui->Panel5))->setGeometry(196, 90, 203, 90);
@@ -126,8 +129,14 @@ void Todsetki_f::Polacz()
 
     // A table radio runs its selection when it becomes checked, by a click, the keyboard or the program.
     for (int numer = 1; numer <= 10; ++numer) {
-        if (numer == 2)
+        if (numer == 2) {
+            // The grid keeps the table it holds, edits included.
+            connect(Radio(2), &QRadioButton::toggled, this, [this](bool zaznaczony) {
+                if (zaznaczony)
+                    m_wybor = 2;
+            });
             continue;
+        }
         connect(Radio(numer), &QRadioButton::toggled, this, [this, numer](bool zaznaczony) {
             if (zaznaczony)
                 ObsluzZdarzenie([this, numer] { WybierzTabele(numer); });

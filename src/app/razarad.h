@@ -31,6 +31,8 @@ class Twplaty_f;
 
 // Shown in a memory total that overflows.
 inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
+// A memory total as shown and printed: two decimals in 10 characters, or the overflow text.
+QString TekstSumy(double suma);
 
 class Todsetki_f : public QMainWindow
 {
@@ -79,8 +81,18 @@ public:
     void CzytajTabele(int numer);
     // All 5 x 200 cells of `od`; Lp for a from-date of exactly 10 characters, or for any non-empty one.
     void WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty);
-    void ZapiszTabele(int numer);
+    // Writes the grid as table `numer`; `potwierdz`: with the "saved" box of "Zapisz tabelę".
+    void ZapiszTabele(int numer, bool potwierdz = true);
+    // Reads table `numer` into the grid, after asking about unsaved edits of the table it held; on
+    // Cancel the previous selection is checked again and the grid stays.
     void WybierzTabele(int numer);
+    // The table the grid holds (0 before the first), and whether the grid differs from it as it was
+    // read or last saved.
+    int TabelaWSiatce() const { return m_tabelaWSiatce; }
+    bool TabelaZmieniona() const;
+    // "Zapisać zmiany w tabeli N?" when the grid has unsaved edits: Yes saves, No drops them; false on
+    // Cancel (nothing changes).
+    bool ZapytajOZmianyTabeli();
     int WybranaTabela() const; // 1..10, 0 when none is selected
     void sbClick();
     void sb7Click();
@@ -95,6 +107,9 @@ public:
     void WypelnijStawkamiUrzedowymi(StawkiUrzedowe rodzaj);
 
     // Calculations.
+    // The user changed an input of the shown result (an edit, the table, its rows or the method): the
+    // result edits and labels are cleared and nothing of it can be printed or stored any more.
+    void DaneZmienione(QObject *pole);
     void sb16Click();
     void sb17Click();
     void sb13Click();
@@ -174,7 +189,15 @@ private:
     void UstawKlawiature();
     void UstawKlawiaturePaneli();
 
+    void PolaczZmianyDanych();
+    void PrzywrocWybor();
+
     std::unique_ptr<Ui::Todsetki_f> m_ui;
+    bool m_zapisujeWynik = false; // the calculation itself writes the edits
+    int m_tabelaWSiatce = 0;
+    QVector<WierszTabeli> m_tabelaZachowana; // the grid's rows as read or last saved
+    int m_wybor = 0;                         // the radio button checked last (2: contractual)
+    bool m_przywracamWybor = false;
     // The colour dialog starts with the colour chosen last; before any, with the grid's own.
     std::optional<QColor> m_kolorDialogu;
     bool MoznaWypelnicStawkami() const;

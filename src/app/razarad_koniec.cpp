@@ -18,6 +18,13 @@ bool Todsetki_f::ZamknijPoPytaniu(const QString &tytul)
     if (platforma().Komunikat(this, tytul, QStringLiteral("Koniec pracy ?"), Przyciski::TakNie) !=
         Odpowiedz::Tak)
         return false;
+    if (!ZapytajOZmianyTabeli())
+        return false;
+    // The memory lives only while the program runs.
+    if (const int niezapisane = Pamiec.Niezapisane();
+        niezapisane > 0 && platforma().Komunikat(this, tytul, KomunikatNiezapisanychWynikow(niezapisane),
+                                                 Przyciski::TakNie) != Odpowiedz::Tak)
+        return false;
     Wygaszaj();
     try {
         historia().ZapiszUruchomienia(FolderRoboczy());

@@ -8,14 +8,21 @@
 
 #include <cmath>
 
+QString TekstSumy(double suma)
+{
+    // A sum past the largest double is no amount: it says so instead of showing INF.
+    return std::isfinite(suma) ? FormatKwoty(suma, 10) : TekstSumyPrzepelnionej.rightJustified(10);
+}
+
 void Todsetki_f::Timer1Timer()
 {
     Ui::Todsetki_f &u = *m_ui;
 
-    UstawWlaczenie(u.sb10, !u.razem->text().isEmpty());
+    // A result is offered for storing and printing only while it describes the inputs on screen.
+    UstawWlaczenie(u.sb10, !u.razem->text().isEmpty() && Wynik.WynikDostepny);
     UstawWlaczenie(u.sb13, !u.kwota->text().isEmpty() && !u.oddnia->text().isEmpty());
     if (Wynik.RodzajWyliczenia == 1)
-        UstawWlaczenie(u.sb18, !u.naleznoscgl->text().isEmpty());
+        UstawWlaczenie(u.sb18, !u.naleznoscgl->text().isEmpty() && Wynik.WynikDostepny);
     else if (Wynik.RodzajWyliczenia == 2)
         UstawWlaczenie(u.sb18, false);
 
@@ -25,14 +32,10 @@ void Todsetki_f::Timer1Timer()
         sumaNaleznosci += CzytajLiczbe(pam.komorka(1, w));
         sumaOdsetek += CzytajLiczbe(pam.komorka(4, w));
     }
-    // A sum past the largest double is no amount: it says so instead of showing INF.
-    const auto suma = [](double x) {
-        return std::isfinite(x) ? FormatKwoty(x, 10) : TekstSumyPrzepelnionej.rightJustified(10);
-    };
     // Kept for the memory panel, which shows them when it is built.
-    m_sumy[0] = suma(sumaNaleznosci);
-    m_sumy[1] = suma(sumaOdsetek);
-    m_sumy[2] = suma(sumaNaleznosci + sumaOdsetek);
+    m_sumy[0] = TekstSumy(sumaNaleznosci);
+    m_sumy[1] = TekstSumy(sumaOdsetek);
+    m_sumy[2] = TekstSumy(sumaNaleznosci + sumaOdsetek);
     m_sumyPoliczone = true;
     if (panelePowstaly()) {
         UstawTekst(u.nal, m_sumy[0]);

@@ -107,13 +107,16 @@ void Todsetki_f::SpeedButton3Click()
 
 void Todsetki_f::SpeedButton16Click()
 {
-    ZapiszZestawienieZDialogu(this, KatalogBazy, ZestawienieZSiatki());
+    if (ZapiszZestawienieZDialogu(this, KatalogBazy, ZestawienieZSiatki()))
+        Pamiec.ZestawienieZapisane();
 }
 
 void Todsetki_f::SpeedButton15Click()
 {
-    if (const std::optional<Zestawienie> z = CzytajZestawienieZDialogu(this, KatalogBazy))
+    if (const std::optional<Zestawienie> z = CzytajZestawienieZDialogu(this, KatalogBazy)) {
         ZestawienieDoSiatki(*z);
+        Pamiec.ZestawienieWczytane();
+    }
 }
 
 void Todsetki_f::SpeedButton9Click()

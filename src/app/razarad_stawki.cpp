@@ -53,14 +53,21 @@ void Todsetki_f::WypelnijStawkamiUrzedowymi(StawkiUrzedowe rodzaj)
     const int numer = WybranaTabela();
     const TabelaOdsetek tabela = TabelaZeStawek(StawkiZDanych(rodzaj));
 
-    bool pusta = true;
-    for (int w = 0; w < WierszeTabeli && pusta; ++w)
-        for (int k = 0; k < 5 && pusta; ++k)
-            pusta = od.komorka(k, w).isEmpty();
-    if (!pusta &&
-        platforma().Komunikat(this, TekstyStawek::TytulPytania, TekstyStawek::PytanieOZastapienie(numer),
-                              Przyciski::TakNie) != Odpowiedz::Tak)
-        return;
+    // Unsaved edits are asked about first; whatever the answer, the saved table stays in its file, so
+    // the replacement needs no second question.
+    if (TabelaZmieniona()) {
+        if (!ZapytajOZmianyTabeli())
+            return;
+    } else {
+        bool pusta = true;
+        for (int w = 0; w < WierszeTabeli && pusta; ++w)
+            for (int k = 0; k < 5 && pusta; ++k)
+                pusta = od.komorka(k, w).isEmpty();
+        if (!pusta &&
+            platforma().Komunikat(this, TekstyStawek::TytulPytania, TekstyStawek::PytanieOZastapienie(numer),
+                                  Przyciski::TakNie) != Odpowiedz::Tak)
+            return;
+    }
 
     // Not saved: the user checks the rows and saves them with "Zapisz tabelę".
     WypelnijTabele(tabela, true);

@@ -5,6 +5,9 @@
 #include "platform/platforma.h"
 #include "ustawienia.h"
 
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
 MagazynTabel Todsetki_f::Magazyn() const
 {
     return MagazynTabel(KatalogBazy);
@@ -67,22 +70,77 @@ void Todsetki_f::CzytajTabele(int numer)
 {
     // The grid changes only after the whole record was read.
     WypelnijTabele(Magazyn().CzytajTabele(numer), true);
+    // Another table is shown from its first row, not where the previous one was scrolled to.
+    m_ui->od->scrollToTop();
+    m_tabelaWSiatce = numer;
+    m_tabelaZachowana = TabelaZSiatki();
 }
 
-void Todsetki_f::ZapiszTabele(int numer)
+void Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
 {
     TabelaOdsetek tabela;
     for (int w = 1; w <= WierszeTabeli; ++w)
         for (int k = 0; k < 4; ++k)
             tabela.pole(k, w) = od.komorka(k, w - 1);
     Magazyn().ZapiszTabele(numer, tabela);
-    platforma().Komunikat(this, QStringLiteral("Informacja"),
-                          QStringLiteral("Aktualna tabela odsetkowa została zapisana."), Przyciski::OK);
+    if (numer == m_tabelaWSiatce)
+        m_tabelaZachowana = TabelaZSiatki();
+    if (potwierdz)
+        platforma().Komunikat(this, QStringLiteral("Informacja"),
+                              QStringLiteral("Aktualna tabela odsetkowa została zapisana."), Przyciski::OK);
+}
+
+bool Todsetki_f::TabelaZmieniona() const
+{
+    return m_tabelaWSiatce != 0 && TabelaZSiatki() != m_tabelaZachowana;
+}
+
+bool Todsetki_f::ZapytajOZmianyTabeli()
+{
+    if (!TabelaZmieniona())
+        return true;
+    switch (platforma().Komunikat(this, QStringLiteral("Pytanie"),
+                                  QStringLiteral("Zapisać zmiany w tabeli %1?").arg(m_tabelaWSiatce),
+                                  Przyciski::TakNieAnuluj)) {
+    case Odpowiedz::Tak:
+        ZapiszTabele(m_tabelaWSiatce, false);
+        return true;
+    case Odpowiedz::Nie:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Todsetki_f::PrzywrocWybor()
+{
+    if (m_wybor == 0 || Radio(m_wybor)->isChecked())
+        return;
+    const QScopedValueRollback przywracam(m_przywracamWybor, true);
+    Radio(m_wybor)->setChecked(true);
 }
 
 // KatalogBazy stays the folder chosen at start, so network mode stays network mode.
 void Todsetki_f::WybierzTabele(int numer)
 {
+    if (m_przywracamWybor)
+        return;
+    // Back from the contractual option to the table the grid holds: its edits stay.
+    if (numer == m_tabelaWSiatce && TabelaZmieniona()) {
+        m_wybor = numer;
+        return;
+    }
+    try {
+        if (!ZapytajOZmianyTabeli()) {
+            PrzywrocWybor();
+            return;
+        }
+    } catch (...) {
+        // The edits could not be saved: they stay in the grid, under their own table's button.
+        PrzywrocWybor();
+        throw;
+    }
+    m_wybor = numer;
     od.ustawKolorTekstu(CzytajKolor(numer));
     CzytajTabele(numer);
 }

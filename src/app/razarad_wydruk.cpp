@@ -3,6 +3,8 @@
 #include "app/okna.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
+#include "calc/liczby.h"
+#include "platform/platforma.h"
 #include "print/czcionki.h"
 #include "print/rama.h"
 #include "print/wydruki.h"
@@ -25,6 +27,12 @@ void Todsetki_f::sb18Click()
 
 void Todsetki_f::Drukuj()
 {
+    // The issuer window stays open beside the main one: the inputs may have changed meanwhile.
+    if (!Wynik.WynikDostepny || Wynik.RodzajWyliczenia != 1) {
+        platforma().Komunikat(this, TekstyWyliczen::TytulUwaga, TekstyWyliczen::BrakWynikuDoWydruku,
+                              Przyciski::OK);
+        return;
+    }
     RamaWydruku r;
     if (!r.Rozpocznij(this))
         return;
@@ -37,12 +45,18 @@ void Todsetki_f::DrukujZestawienie()
     RamaWydruku r;
     if (!r.Rozpocznij(this))
         return;
-    ZbudujPanele(); // the totals are read from the memory panel
     QVector<WierszZestawienia> wiersze(Zestawienie::LiczbaWierszy);
-    for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w)
+    // The totals of the rows printed: a row without "Lp" is not listed, so it is not added either.
+    double naleznosc = 0, odsetki = 0;
+    for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w) {
         for (int k = 0; k < 7; ++k)
             wiersze[w - 1][k] = pam.komorka(k, w);
-    DrukujZestawienieWynikow(r, NaglowekZFirmy(), wiersze, m_ui->nal->text(), m_ui->ods->text());
+        if (!wiersze[w - 1][0].isEmpty()) {
+            naleznosc += CzytajLiczbe(wiersze[w - 1][1]);
+            odsetki += CzytajLiczbe(wiersze[w - 1][4]);
+        }
+    }
+    DrukujZestawienieWynikow(r, NaglowekZFirmy(), wiersze, TekstSumy(naleznosc), TekstSumy(odsetki));
 }
 
 void Todsetki_f::sb1Click()

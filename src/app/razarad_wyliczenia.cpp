@@ -4,6 +4,10 @@
 #include "platform/kursor.h"
 #include "platform/platforma.h"
 
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTableWidget>
 #include <functional>
 
 namespace {
@@ -22,6 +26,12 @@ public:
         m_pokazStan();
         return platforma().PoleWprowadzania(m_rodzic, TekstyWyliczen::TytulStawki,
                                             TekstyWyliczen::ZachetaStawki);
+    }
+    bool PotwierdzStawke(const QString &pytanie) override
+    {
+        m_pokazStan();
+        return platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulPytania, pytanie, Przyciski::TakNie) ==
+               Odpowiedz::Tak;
     }
     std::optional<QString> PytajKwoteSymulacji() override
     {
@@ -68,6 +78,7 @@ StanOkna Todsetki_f::CzytajStan() const
 
 void Todsetki_f::ZapiszStan(const StanOkna &s)
 {
+    const QScopedValueRollback wynik(m_zapisujeWynik, true);
     Ui::Todsetki_f &u = *m_ui;
     UstawTekst(u.kwota, s.kwota);
     UstawTekst(u.oddnia, s.oddnia);
@@ -118,4 +129,41 @@ void Todsetki_f::sb17Click()
 void Todsetki_f::sb13Click()
 {
     Wylicz(&SymulujSplate);
+}
+
+void Todsetki_f::PolaczZmianyDanych()
+{
+    for (QLineEdit *pole : {m_ui->kwota, m_ui->oddnia, m_ui->dodnia, m_ui->razem})
+        connect(pole, &QLineEdit::textChanged, this, [this, pole] { DaneZmienione(pole); });
+    for (QRadioButton *radio : findChildren<QRadioButton *>())
+        connect(radio, &QRadioButton::toggled, this, [this, radio](bool zaznaczony) {
+            if (zaznaczony)
+                DaneZmienione(radio);
+        });
+    connect(m_ui->od, &QTableWidget::itemChanged, this, [this] { DaneZmienione(m_ui->od); });
+}
+
+void Todsetki_f::DaneZmienione(QObject *pole)
+{
+    if (m_zapisujeWynik)
+        return;
+    Ui::Todsetki_f &u = *m_ui;
+    const bool byl = Wynik.WynikDostepny;
+    Wynik.WynikDostepny = false;
+    Wynik.WynikDoPamieci = false;
+    if (byl)
+        for (PozycjaWyliczenia &pozycja : Wynik.RozbicieWyliczenia)
+            pozycja = PozycjaWyliczenia{};
+    // The total is the result of a calculation from the principal and the principal that of one from
+    // the total; the field the user is typing into stays as typed.
+    if (byl && Wynik.RodzajWyliczenia == 1 && pole != u.razem)
+        UstawTekst(u.razem, QString());
+    else if (byl && Wynik.RodzajWyliczenia == 2 && pole != u.kwota)
+        UstawTekst(u.kwota, QString());
+    UstawTekst(u.naleznoscgl, QString());
+    UstawTekst(u.kwotaodsetek, QString());
+    UstawTekst(u.Label11, QStringLiteral("Za .... dni zwłoki"));
+    UstawTekst(u.Label12, QStringLiteral("Przedziały dat"));
+    UstawTekst(u.Label13, QStringLiteral("Pozycja początkowa"));
+    UstawTekst(u.Label14, QStringLiteral("Pozycja końcowa"));
 }

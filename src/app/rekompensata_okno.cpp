@@ -41,7 +41,7 @@ Trekompensata_f::Trekompensata_f(Todsetki_f *glowne)
     m_ui->brakkursu->hide();
     m_ui->sb2->setEnabled(false);
 
-    UstawFiltrKlawiszy(m_ui->kwota, RegulaZnakow(QStringLiteral("0123456789.")));
+    UstawPoleKwoty(m_ui->kwota);
     UstawFiltrKlawiszy(m_ui->kursreczny, RegulaZnakow(QStringLiteral("0123456789.")));
     for (QLineEdit *pole : {m_ui->kwota, m_ui->datatransakcji, m_ui->terminzaplaty})
         connect(pole, &QLineEdit::textChanged, this, [this] { Obsluz(&Trekompensata_f::Przelicz); });
@@ -103,21 +103,26 @@ void Trekompensata_f::Przelicz()
     m_ui->brakkursu->hide();
     m_ui->sb2->setEnabled(false);
 
-    const std::optional<qint64> grosze = CzytajGrosze(m_ui->kwota->text());
+    const QString kwota = m_ui->kwota->text().trimmed();
+    const std::optional<qint64> grosze = CzytajGrosze(kwota);
     const QString dataTransakcji = m_ui->datatransakcji->text().trimmed();
     const QString termin = m_ui->terminzaplaty->text().trimmed();
-    if (!grosze) {
+    // A field not filled in yet is no error: only what was typed wrong is named.
+    m_ui->kurs->clear();
+    if (!kwota.isEmpty() && !grosze) {
         m_ui->kurs->setText(TekstyRekompensaty::ZlaKwota);
         return;
     }
-    if (!JestData(dataTransakcji)) {
+    if (!dataTransakcji.isEmpty() && !JestData(dataTransakcji)) {
         m_ui->kurs->setText(TekstyRekompensaty::ZlaDataTransakcji);
         return;
     }
-    if (!JestData(termin)) {
+    if (!termin.isEmpty() && !JestData(termin)) {
         m_ui->kurs->setText(TekstyRekompensaty::ZlyTerminZaplaty);
         return;
     }
+    if (!grosze || dataTransakcji.isEmpty() || termin.isEmpty())
+        return;
 
     const WynikRekompensaty wynik = WyliczRekompensate(*grosze, dataTransakcji, termin, m_kursy);
     m_ui->euro->setText(QString::number(wynik.euro));
@@ -139,7 +144,7 @@ void Trekompensata_f::Przelicz()
         m_ui->brakkursu->show();
         return;
     }
-    m_ui->zlote->setText(GroszeTekst(wynik.grosze));
+    m_ui->zlote->setText(TekstGroszy(wynik.grosze));
     m_ui->kurs->setText(OpisKursu(*wynik.kurs));
     m_wynik = wynik;
     m_terminWyniku = termin;
@@ -196,9 +201,7 @@ void Trekompensata_f::sb2Click()
         uwaga(QStringLiteral("Wynik tego wyliczenia jest już umieszczony w pamięci."));
         return;
     }
-    // No principal, so the principal total does not count the invoice a second time.
-    const WpisPamieci wpis = ZbudujWpis(0, double(m_wynik->grosze) / 100, 0, m_terminWyniku, m_terminWyniku);
-    if (m_glowne->Pamiec.Dopisz(wpis) == StanDopisania::PamiecPelna) {
+    if (m_glowne->Pamiec.Dopisz(WpisRekompensaty(*m_wynik, m_terminWyniku)) == StanDopisania::PamiecPelna) {
         uwaga(KomunikatPamiecPelna());
         return;
     }

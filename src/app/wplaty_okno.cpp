@@ -62,8 +62,8 @@ Twplaty_f::Twplaty_f(Todsetki_f *glowne)
     m_ui->harmonogram->setTabKeyNavigation(false);
 
     // The main window's rules: amounts as in `kwota`, the payment grid as the rate grid `od`.
-    UstawFiltrKlawiszy(m_ui->naleznosc, RegulaZnakow(QStringLiteral("0123456789.")));
-    UstawFiltrKlawiszy(m_ui->wplaty, RegulaZnakow(QStringLiteral("-0123456789.")));
+    UstawPoleKwoty(m_ui->naleznosc);
+    UstawPoleKwoty(m_ui->wplaty, QStringLiteral("-0123456789."));
     (new UwagaTerminu(m_ui->oddnia, m_ui->Panel1))->setGeometry(280, 30, 186, 62);
 
     // A schedule never outlives the inputs it was computed from.
@@ -155,6 +155,10 @@ void Twplaty_f::sb1Click()
         zrodlo.umowne = true;
         zrodlo.stawkaDzienna = *stawka;
         zrodlo.stawkaDzienna.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (const QString pytanie = PytanieOStawke(CzytajLiczbe(zrodlo.stawkaDzienna));
+            !pytanie.isEmpty() && platforma().Komunikat(this, TekstyWyliczen::TytulPytania, pytanie,
+                                                        Przyciski::TakNie) != Odpowiedz::Tak)
+            return;
         opisStawek = QStringLiteral("Stawka umowna %1 % dziennie").arg(zrodlo.stawkaDzienna.trimmed());
     } else {
         zrodlo.tabela.resize(LiczbaWierszyTabeli);
@@ -211,12 +215,8 @@ void Twplaty_f::sb2Click()
         uwaga(QStringLiteral("Wynik tego wyliczenia jest już umieszczony w pamięci."));
         return;
     }
-    // A second payment on one day adds no period; the rest go in whole or not at all.
-    QVector<WpisPamieci> wpisy;
-    for (const OkresWplat &o : m_harmonogram->okresy)
-        if (o.dni > 0)
-            wpisy.append(ZbudujWpis(double(o.naleznosc) / 100, double(o.odsetkiOkresu) / 100, o.dni, o.odDnia,
-                                    o.doDnia));
+    // All rows go in, or none.
+    const QVector<WpisPamieci> wpisy = WpisyHarmonogramu(*m_harmonogram);
     PamiecWynikow &pamiec = m_glowne->Pamiec;
     if (PamiecWynikow::Rozmiar - pamiec.LiczbaWpisow() < wpisy.size()) {
         uwaga(KomunikatPamiecPelna());

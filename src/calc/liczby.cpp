@@ -1,5 +1,8 @@
 #include "calc/liczby.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -140,4 +143,108 @@ QString FormatKwoty(double x, int szerokosc)
     if (szerokosc > 0 && wynik.size() < szerokosc)
         wynik = wynik.rightJustified(szerokosc, QLatin1Char(' '));
     return wynik;
+}
+
+std::optional<QString> OdczytajWklejonaKwote(const QString &tekst)
+{
+    QString t = tekst.trimmed();
+    for (const QString &waluta : {QStringLiteral("zł"), QStringLiteral("PLN")}) {
+        if (t.endsWith(waluta, Qt::CaseInsensitive)) {
+            t.chop(waluta.size());
+            t = t.trimmed();
+            break;
+        }
+    }
+    // Groups of digits and the separators between them; a blank (any space, also the no-break
+    // spaces of formatted numbers) stands for a thousands separator only.
+    QStringList grupy;
+    QString separatory;
+    QString grupa;
+    for (const QChar znak : t) {
+        if (znak >= QLatin1Char('0') && znak <= QLatin1Char('9')) {
+            grupa.append(znak);
+            continue;
+        }
+        const bool odstep = znak.isSpace();
+        if (!odstep && znak != QLatin1Char('.') && znak != QLatin1Char(','))
+            return std::nullopt;
+        if (grupa.isEmpty())
+            return std::nullopt; // a separator first, or two in a row
+        grupy.append(grupa);
+        grupa.clear();
+        separatory.append(odstep ? QLatin1Char(' ') : znak);
+    }
+    if (grupa.isEmpty())
+        return std::nullopt; // empty, or a separator last
+    grupy.append(grupa);
+
+    QString ulamek;
+    std::optional<QChar> dziesietny;
+    if (!separatory.isEmpty() && separatory.back() != QLatin1Char(' ') && grupy.last().size() <= 2) {
+        dziesietny = separatory.back();
+        ulamek = grupy.takeLast();
+        separatory.chop(1);
+    }
+    if (!separatory.isEmpty()) {
+        const QChar tysiace = separatory.front();
+        if (separatory.count(tysiace) != separatory.size() || (dziesietny && *dziesietny == tysiace))
+            return std::nullopt;
+        if (grupy.first().size() > 3 || grupy.first().startsWith(QLatin1Char('0')))
+            return std::nullopt;
+        for (qsizetype i = 1; i < grupy.size(); ++i)
+            if (grupy.at(i).size() != 3)
+                return std::nullopt;
+    }
+    QString kwota = grupy.join(QString());
+    if (dziesietny)
+        kwota += QLatin1Char('.') + ulamek;
+    return kwota;
+}
+
+int LiczbaSeparatorow(const QString &tekst)
+{
+    return int(tekst.count(QLatin1Char('.')) + tekst.count(QLatin1Char(',')));
+}
+
+std::optional<double> CzytajKwote(const QString &tekst)
+{
+    if (LiczbaSeparatorow(tekst) > 1)
+        return std::nullopt;
+    QString t = tekst;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return CzytajLiczbe(t);
+}
+
+QString KomunikatZlejKwoty(const QString &tekst)
+{
+    return QStringLiteral("Kwota \"%1\" zawiera więcej niż jeden separator dziesiętny.\r"
+                          "Wpisz ją bez separatorów tysięcy, z kropką przed groszami, np. 12345.67.")
+        .arg(tekst.trimmed());
+}
+
+std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
+{
+    static const QRegularExpression wzor(QStringLiteral("^([0-9]{1,12})(?:[.,]([0-9]*))?$"));
+    const QRegularExpressionMatch m = wzor.match(tekst.trimmed());
+    if (!m.hasMatch() || m.capturedLength(2) > miejsca)
+        return std::nullopt;
+    qint64 wartosc = m.captured(1).toLongLong();
+    const QString ulamek = m.captured(2).leftJustified(miejsca, QLatin1Char('0'));
+    for (int i = 0; i < miejsca; ++i)
+        wartosc = wartosc * 10 + (ulamek.at(i).unicode() - u'0');
+    if (wartosc <= 0)
+        return std::nullopt;
+    return wartosc;
+}
+
+std::optional<qint64> CzytajGrosze(const QString &tekst)
+{
+    return CzytajStaloprzecinkowa(tekst, 2);
+}
+
+QString TekstGroszy(qint64 grosze)
+{
+    const qint64 bez = grosze < 0 ? -grosze : grosze;
+    return (grosze < 0 ? QStringLiteral("-") : QString()) + QString::number(bez / 100) + QLatin1Char('.') +
+           QString::number(bez % 100).rightJustified(2, QLatin1Char('0'));
 }

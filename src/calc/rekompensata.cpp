@@ -1,5 +1,6 @@
 #include "calc/rekompensata.h"
 
+#include "calc/liczby.h"
 #include "platform/bledy.h"
 #include "platform/pliki.h"
 
@@ -34,24 +35,6 @@ QDate Data(const QString &tekst)
 bool JestMiesiac(const QString &miesiac)
 {
     return Data(miesiac + QStringLiteral("-01")).isValid();
-}
-
-// Digits, an optional "." or "," and at most `miejsca` decimals, as an integer in units of 10^-miejsca.
-std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
-{
-    const QString t = tekst.trimmed();
-    static const QRegularExpression wzor(QStringLiteral("^([0-9]{1,12})(?:[.,]([0-9]*))?$"));
-    const QRegularExpressionMatch m = wzor.match(t);
-    if (!m.hasMatch() || m.captured(2).size() > miejsca)
-        return std::nullopt;
-    qint64 wartosc = m.captured(1).toLongLong();
-    QString ulamek = m.captured(2);
-    ulamek = ulamek.leftJustified(miejsca, QLatin1Char('0'));
-    for (int i = 0; i < miejsca; ++i)
-        wartosc = wartosc * 10 + (ulamek.at(i).unicode() - '0');
-    if (wartosc <= 0)
-        return std::nullopt;
-    return wartosc;
 }
 
 QString StaloprzecinkowaTekst(qint64 wartosc, int miejsca)
@@ -166,19 +149,9 @@ bool JestNumeremTabeli(const QString &numer)
     return wzor.match(numer).hasMatch();
 }
 
-std::optional<qint64> CzytajGrosze(const QString &tekst)
-{
-    return CzytajStaloprzecinkowa(tekst, 2);
-}
-
 std::optional<qint64> CzytajKurs(const QString &tekst)
 {
     return CzytajStaloprzecinkowa(tekst, 4);
-}
-
-QString GroszeTekst(qint64 grosze)
-{
-    return StaloprzecinkowaTekst(grosze, 2);
 }
 
 QString KursTekst(qint64 kurs)

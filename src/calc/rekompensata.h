@@ -4,6 +4,8 @@
 // Amounts are whole grosze and rates whole ten-thousandths, so boundaries and rounding are exact.
 #pragma once
 
+#include "calc/liczby.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -40,12 +42,9 @@ bool JestData(const QString &data);
 // "NNN/A/NBP/RRRR".
 bool JestNumeremTabeli(const QString &numer);
 
-// A positive amount in złoty with at most two decimals ("." or ","), as whole grosze.
-std::optional<qint64> CzytajGrosze(const QString &tekst);
 // A positive rate with at most four decimals ("." or ","), in ten-thousandths.
 std::optional<qint64> CzytajKurs(const QString &tekst);
-// "302.33", "4.3190".
-QString GroszeTekst(qint64 grosze);
+// "4.3190".
 QString KursTekst(qint64 kurs);
 
 // 0 (no compensation), 40, 70 or 100: the version of the rule follows the date the transaction was

@@ -32,13 +32,6 @@ QString TekstyWplat::ZlaKwotaWplaty(int wiersz)
         .arg(wiersz);
 }
 
-QString TekstGroszy(qint64 grosze)
-{
-    const qint64 bez = grosze < 0 ? -grosze : grosze;
-    return (grosze < 0 ? QStringLiteral("-") : QString()) + QString::number(bez / 100) + QLatin1Char('.') +
-           QString::number(bez % 100).rightJustified(2, QLatin1Char('0'));
-}
-
 qint64 GroszeZKwoty(double kwota)
 {
     // The text the program shows is the rounding: digits without the point are the grosze.
@@ -96,6 +89,8 @@ public:
     explicit DialogiHarmonogramu(const QString &stawka) : m_stawka(stawka) {}
 
     std::optional<QString> PytajStawke() override { return m_stawka; }
+    // The window has asked about a high rate when the user typed it.
+    bool PotwierdzStawke(const QString &) override { return true; }
     std::optional<QString> PytajKwoteSymulacji() override { return std::nullopt; }
     void Uwaga(const QString &tekst) override { komunikat = tekst; }
     void Raport(const QString &) override {}

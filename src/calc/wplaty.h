@@ -5,6 +5,7 @@
 // principal-first order is chosen. All amounts are whole grosze, so the columns add up exactly.
 #pragma once
 
+#include "calc/liczby.h"
 #include "calc/wyliczenia.h"
 
 #include <QString>
@@ -99,8 +100,6 @@ struct WynikWplat
 };
 WynikWplat WyliczHarmonogram(const DaneWplat &dane, const ZrodloStawek &zrodlo);
 
-// Amounts as the program shows them: "1234.56", "-0.50".
-QString TekstGroszy(qint64 grosze);
 // The interest of the engine rounded as the program rounds amounts, in grosze.
 qint64 GroszeZKwoty(double kwota);
 

@@ -96,7 +96,11 @@ std::optional<double> PobierzStawke(DialogiWyliczen &dialogi, std::optional<doub
         return std::nullopt;
     QString tekst = *odpowiedz;
     tekst.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double r = CzytajLiczbe(tekst) / 100.0;
+    const double procent = CzytajLiczbe(tekst);
+    if (const QString pytanie = PytanieOStawke(procent);
+        !pytanie.isEmpty() && !dialogi.PotwierdzStawke(pytanie))
+        return std::nullopt;
+    const double r = procent / 100.0;
     if (pamiec)
         *pamiec = r;
     return r;
@@ -171,6 +175,9 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
     stan.razem.clear();
     stan.kwotaodsetek.clear();
     try {
+        const std::optional<double> kwota = CzytajKwote(stan.kwota);
+        if (!kwota)
+            return Zatrzymaj(wynik, dialogi, KomunikatZlejKwoty(stan.kwota));
         const std::optional<qint32> D = SprawdzDaty(stan, wynik, dialogi);
         if (!D)
             return Przebieg::Komunikat;
@@ -179,7 +186,7 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
             const std::optional<double> r = PobierzStawke(dialogi, stawka);
             if (!r)
                 return Przebieg::Anulowano;
-            const double P = CzytajLiczbe(stan.kwota);
+            const double P = *kwota;
             wynik.NaleznoscGlowna = P;
             double I = 0;
             if (!stan.kapitalizacja)
@@ -201,7 +208,7 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
         double I = 0;
         double Pprev = 0;
         WyczyscRozbicie(wynik);
-        const double P = CzytajLiczbe(stan.kwota);
+        const double P = *kwota;
         wynik.NaleznoscGlowna = P;
         const int n = wiersze->liczbaOkresow;
         for (int k = 0; k < n; ++k) {
@@ -252,7 +259,7 @@ public:
     KrokiSymulacji(const StanOkna &stan, const QVector<WierszTabeli> &tabela, const QString &dataDzisiejsza)
         : m_stan(stan), m_tabela(tabela), m_dataDzisiejsza(dataDzisiejsza)
     {
-        m_P = CzytajLiczbe(stan.kwota);
+        m_P = CzytajKwote(stan.kwota).value_or(0.0);
         m_oddniaDobra = DataKalendarzowa(stan.oddnia);
         m_numerStartu = NumerDnia(stan.oddnia);
         m_punkty.assign(1, 0.0);
@@ -411,7 +418,40 @@ private:
     double m_IUmowne = 0;
 };
 
+// The sum typed at the simulation's prompt: an amount as pasted ("1 234,56") or typed with "," for
+// ".", shown in the report with "."; nullopt when it holds more than one separator.
+std::optional<QString> KwotaZOdpowiedzi(const QString &odpowiedz)
+{
+    if (const std::optional<QString> kwota = OdczytajWklejonaKwote(odpowiedz))
+        return kwota;
+    if (LiczbaSeparatorow(odpowiedz) > 1)
+        return std::nullopt;
+    QString tekst = odpowiedz;
+    tekst.replace(QLatin1Char(','), QLatin1Char('.'));
+    return tekst;
+}
+
+// The report says so when the simulation leaves another date in "Do daty" than the user had there.
+QString ZmianaDoDaty(const QString &data, const QString &koniec)
+{
+    if (data == koniec)
+        return {};
+    return QStringLiteral("\r\rW polu \"Do daty\" jest teraz ") + data + QStringLiteral(" zamiast ") +
+           koniec + QStringLiteral(": okno pokazuje wyliczenie do tego dnia.");
+}
+
 } // namespace
+
+QString PytanieOStawke(double stawkaProcent)
+{
+    if (!(stawkaProcent > 1.0))
+        return {};
+    const QString stawka = QString::number(stawkaProcent, 'g', 15);
+    return QStringLiteral("Stawka %1 % dziennie to %2 % w skali roku (365 dni).\r"
+                          "Stawkę roczną trzeba podzielić przez 365: %1 % rocznie to %3 % dziennie.\r\r"
+                          "Czy na pewno liczyć odsetki według stawki %1 % dziennie?")
+        .arg(stawka, FormatKwoty(stawkaProcent * 365.0, 0), QString::number(stawkaProcent / 365.0, 'f', 4));
+}
 
 std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QString &data,
                                 const QString &zastepczaDataDo)
@@ -447,6 +487,11 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
     stan.kwota.clear();
     stan.kwotaodsetek.clear();
     try {
+        const std::optional<double> suma = CzytajKwote(stan.razem);
+        if (!suma) {
+            Zatrzymaj(wynik, dialogi, KomunikatZlejKwoty(stan.razem));
+            return;
+        }
         const std::optional<qint32> D = SprawdzDaty(stan, wynik, dialogi);
         if (!D)
             return;
@@ -457,7 +502,7 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
             const std::optional<double> r = PobierzStawke(dialogi, nullptr);
             if (!r)
                 return;
-            T = CzytajLiczbe(stan.razem);
+            T = *suma;
             if (!stan.kapitalizacja)
                 P = Podziel(T, Skonczona(static_cast<double>(*D) * *r + 1.0));
             else
@@ -481,7 +526,7 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
                     kolejnosc.push_back(k);
                 kolejnosc.push_back(0);
             }
-            T = CzytajLiczbe(stan.razem);
+            T = *suma;
             double s = T;
             double c = 0;
             for (const int k : kolejnosc) {
@@ -518,20 +563,45 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
     }
 }
 
+QString RaportSymulacji(const QString &kwotaSplaty, const QString &kwota, const QString &oddnia,
+                        const QString &data, const QString &koniec)
+{
+    return QStringLiteral("Podana kwota ") + kwotaSplaty +
+           QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty ") + kwota +
+           QStringLiteral(" zł począwszy od daty ") + oddnia + QStringLiteral(" do ") + data +
+           ZmianaDoDaty(data, koniec);
+}
+
+QString RaportBrakuPokrycia(const QString &kwotaSplaty, const QString &kwota, const QString &oddnia,
+                            const QString &odsetki, const QString &koniec)
+{
+    return QStringLiteral("Podana kwota ") + kwotaSplaty +
+           QStringLiteral(" zł nie wystarczy do zapłacenia odsetek od kwoty ") + kwota +
+           QStringLiteral(" zł nawet za jeden dzień: odsetki za dzień ") + oddnia +
+           QStringLiteral(" wynoszą ") + odsetki.trimmed() + QStringLiteral(" zł.") +
+           ZmianaDoDaty(oddnia, koniec);
+}
+
 void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                    const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
 {
     // The window enables the button only with both texts; without them no step could compute.
     if (stan.kwota.isEmpty() || stan.oddnia.isEmpty())
         return;
+    if (!CzytajKwote(stan.kwota)) {
+        Zatrzymaj(wynik, dialogi, KomunikatZlejKwoty(stan.kwota));
+        return;
+    }
     const std::optional<QString> odpowiedz = dialogi.PytajKwoteSymulacji();
     if (!odpowiedz)
         return;
-    QString kwotaSplaty = *odpowiedz;
-    kwotaSplaty.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double S = CzytajLiczbe(kwotaSplaty);
+    const std::optional<QString> kwotaSplaty = KwotaZOdpowiedzi(*odpowiedz);
+    if (!kwotaSplaty) {
+        Zatrzymaj(wynik, dialogi, KomunikatZlejKwoty(*odpowiedz));
+        return;
+    }
+    const double S = CzytajLiczbe(*kwotaSplaty);
     const QString koniec = stan.dodnia;
-    stan.dodnia = stan.oddnia;
 
     std::optional<double> stawka; // contractual: asked by the first step that needs it, then kept
     KrokiSymulacji kroki(stan, tabela, dataDzisiejsza);
@@ -539,10 +609,14 @@ void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszT
     QString poprzedniaData;
 
     double poprzednieOdsetki = 0; // the previous step's interest while stanAktualny is false
+    const auto pelnyPrzebieg = [&] {
+        return WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) == Przebieg::Wynik;
+    };
 
+    // Step k covers k days from oddnia, the one-day range first.
     for (int krok = 1;; ++krok) {
-        stan.dodnia = NastepnyDzien(stan.dodnia);
-        const bool ostatni = stan.dodnia == koniec || krok >= MaksymalnaLiczbaKrokowSymulacji;
+        stan.dodnia = (krok == 1) ? stan.oddnia : NastepnyDzien(stan.dodnia);
+        const bool ostatni = stan.dodnia == koniec || krok > MaksymalnaLiczbaKrokowSymulacji;
         const bool przechodzi = (!stan.umowne || stawka) && kroki.Przygotuj(stan.dodnia);
         std::optional<double> odsetki;
         // The last step needs its full run anyway, so it is computed once, by that run.
@@ -561,26 +635,34 @@ void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszT
                 } else {
                     const QString biezaca = stan.dodnia;
                     stan.dodnia = poprzedniaData;
-                    WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka);
+                    pelnyPrzebieg();
                     stan.dodnia = biezaca;
                 }
             }
-            if (WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) != Przebieg::Wynik)
+            if (!pelnyPrzebieg())
                 return; // a message or a cancelled prompt ends the simulation without the report
             odsetki = wynik.LacznieRazarad;
             stanAktualny = true;
         }
 
-        const bool wystarczy = *odsetki > S || stan.dodnia == koniec;
-        if (wystarczy || krok >= MaksymalnaLiczbaKrokowSymulacji) {
-            if (!stanAktualny &&
-                WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) != Przebieg::Wynik)
+        if (*odsetki > S) {
+            // One day too far: the sum covers the range up to the day before, which the window shows.
+            if (krok == 1) {
+                if (!stanAktualny && !pelnyPrzebieg())
+                    return;
+                dialogi.Raport(
+                    RaportBrakuPokrycia(*kwotaSplaty, stan.kwota, stan.oddnia, stan.kwotaodsetek, koniec));
                 return;
-            if (wystarczy) {
-                dialogi.Raport(QStringLiteral("Podana kwota ") + kwotaSplaty +
-                               QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty ") + stan.kwota +
-                               QStringLiteral(" zł począwszy od daty ") + stan.oddnia +
-                               QStringLiteral(" do ") + stan.dodnia);
+            }
+            stan.dodnia = poprzedniaData;
+            if (!pelnyPrzebieg())
+                return;
+            dialogi.Raport(RaportSymulacji(*kwotaSplaty, stan.kwota, stan.oddnia, stan.dodnia, koniec));
+            return;
+        }
+        if (ostatni) {
+            if (stan.dodnia == koniec) {
+                dialogi.Raport(RaportSymulacji(*kwotaSplaty, stan.kwota, stan.oddnia, stan.dodnia, koniec));
             } else {
                 wynik.BladWyliczenia = true;
                 wynik.WynikDostepny = false;

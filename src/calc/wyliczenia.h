@@ -18,7 +18,10 @@ inline constexpr int MaksymalnaLiczbaKrokowSymulacji = 36600;
 namespace TekstyWyliczen {
 inline const QString TytulUwaga = QStringLiteral("Uwaga !");
 inline const QString TytulStawki = QStringLiteral("Razarad umowne");
-inline const QString ZachetaStawki = QStringLiteral("Podaj dzienną stawkę procentową");
+// The rate is per day: a yearly rate typed here would claim 365 times too much.
+inline const QString ZachetaStawki =
+    QStringLiteral("Podaj dzienną stawkę procentową\r(procent za jeden dzień, np. 0.05 - nie stawkę roczną)");
+inline const QString TytulPytania = QStringLiteral("Pytanie");
 inline const QString TytulSymulacji = QStringLiteral("Symulacja");
 inline const QString ZachetaSymulacji = QStringLiteral("Podaj kwotę jaką dysponujesz na spłatę odsetek");
 inline const QString TytulRaportu = QStringLiteral("Informacja o wyliczeniu symulacyjnym odsetek");
@@ -36,6 +39,9 @@ inline const QString SymulacjaPrzerwana =
 // Shown by the window's "Do pamięci" when WynikDostepny is false.
 inline const QString BrakWynikuDoPamieci =
     QStringLiteral("Brak wyniku wyliczenia do umieszczenia w pamięci.");
+// Shown when a printout is asked for a result whose inputs have changed since.
+inline const QString BrakWynikuDoWydruku = QStringLiteral(
+    "Brak aktualnego wyniku wyliczenia do wydruku.\rDane zmieniono po wyliczeniu: wylicz odsetki ponownie.");
 } // namespace TekstyWyliczen
 
 // One period of a table calculation; every text at most 20 characters (longer ones are cut).
@@ -63,6 +69,8 @@ struct WynikWyliczenia
 struct WierszTabeli
 {
     QString odDaty, doDaty, liczbaDni, stawka;
+
+    bool operator==(const WierszTabeli &) const = default;
 };
 
 // The edits and labels of the main window that the calculations read and write.
@@ -81,6 +89,8 @@ public:
     virtual ~DialogiWyliczen() = default;
     // Input box TytulStawki / ZachetaStawki, empty at start; nullopt on Cancel.
     virtual std::optional<QString> PytajStawke() = 0;
+    // Box TytulPytania with Yes and No, for a daily rate above 1 % (PytanieOStawke); true on Yes.
+    virtual bool PotwierdzStawke(const QString &pytanie) = 0;
     // Input box TytulSymulacji / ZachetaSymulacji, empty at start; nullopt on Cancel.
     virtual std::optional<QString> PytajKwoteSymulacji() = 0;
     // Box TytulUwaga with OK, no icon.
@@ -89,10 +99,21 @@ public:
     virtual void Raport(const QString &tekst) = 0;
 };
 
+// The question asked before a contractual daily rate (in percent, as read) above 1 % a day is used:
+// most likely a yearly rate typed as a daily one. Empty when no question is needed.
+QString PytanieOStawke(double stawkaProcent);
+
 // The first row (1..200) whose from-date is not empty and from-date <= data <= upper bound (its
 // to-date, or zastepczaDataDo when that is empty), in text order; nullopt when none.
 std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QString &data,
                                 const QString &zastepczaDataDo);
+
+// The simulation's reports: the sum covers oddnia..data; the sum does not cover even oddnia alone
+// (`odsetki` as shown). `koniec` is the date the user had in "Do daty": the report names a change.
+QString RaportSymulacji(const QString &kwotaSplaty, const QString &kwota, const QString &oddnia,
+                        const QString &data, const QString &koniec);
+QString RaportBrakuPokrycia(const QString &kwotaSplaty, const QString &kwota, const QString &oddnia,
+                            const QString &odsetki, const QString &koniec);
 
 // sb16 "Wylicz odsetki od kwoty".
 void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
@@ -102,7 +123,11 @@ void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<
 void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                          const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
 
-// sb13 "Symulacja", bounded to 36600 steps; a contractual rate is asked once.
+// sb13 "Symulacja": end dates from oddnia on, one day at a time, until the interest exceeds the sum
+// or the end date that was in `dodnia` is reached. The report names the last end date whose interest
+// does not exceed the sum (the one-day range counts) and the window shows that calculation, with that
+// date in `dodnia`; when not even one day is covered, the report says so over the one-day calculation.
+// Bounded to ranges of 36600 days; a contractual rate is asked once.
 // Does nothing when `kwota` or `oddnia` is empty (the window disables the button then).
 void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                    const QString &dataDzisiejsza, DialogiWyliczen &dialogi);

@@ -51,10 +51,13 @@ OpcjeDialoguPliku OpcjeEksportuCsv()
     return o;
 }
 
-void ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, const Zestawienie &z)
+bool ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, const Zestawienie &z)
 {
-    if (const auto plik = WybierzPlik(rodzic, OpcjeZapisuZestawienia(katalogBazy)))
-        ZapiszZestawienie(*plik, z);
+    const auto plik = WybierzPlik(rodzic, OpcjeZapisuZestawienia(katalogBazy));
+    if (!plik)
+        return false;
+    ZapiszZestawienie(*plik, z);
+    return true;
 }
 
 std::optional<Zestawienie> CzytajZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy)

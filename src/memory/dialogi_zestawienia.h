@@ -19,8 +19,9 @@ OpcjeDialoguPliku OpcjeZapisuZestawienia(const QString &katalogBazy);  // SaveDi
 OpcjeDialoguPliku OpcjeOdczytuZestawienia(const QString &katalogBazy); // OpenDialog1
 OpcjeDialoguPliku OpcjeEksportuCsv();                                  // SaveDialog1, asks before overwriting
 
-// "Zapisz zestawienie": a cancelled dialog or an empty name does nothing; a failed write throws BladWeWy.
-void ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, const Zestawienie &z);
+// "Zapisz zestawienie": a cancelled dialog or an empty name does nothing (false); a failed write throws
+// BladWeWy; true once the file is written.
+bool ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, const Zestawienie &z);
 // "Czytaj zestawienie": nullopt when cancelled, for an empty name or a file that does not exist (all
 // silently); throws BladWeWy when the file cannot be read. Assign the result to the grid only when set.
 std::optional<Zestawienie> CzytajZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy);

@@ -1,7 +1,9 @@
 #include "memory/pamiec.h"
 
 #include "calc/liczby.h"
+#include "memory/zestawienie.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 WpisPamieci ZbudujWpis(double NaleznoscGlowna, double LacznieRazarad, int LacznieDniZwloki,
@@ -16,9 +18,61 @@ WpisPamieci ZbudujWpis(double NaleznoscGlowna, double LacznieRazarad, int Laczni
     return w;
 }
 
+QVector<WpisPamieci> WpisyHarmonogramu(const Harmonogram &h)
+{
+    int okresy = 0;
+    for (const OkresWplat &o : h.okresy)
+        okresy += o.dni > 0 ? 1 : 0;
+    QVector<WpisPamieci> wpisy;
+    int okres = 0, wplata = 0;
+    for (const OkresWplat &o : h.okresy) {
+        // A second payment on one day closes a period without days: only its payment is a row.
+        if (o.dni > 0) {
+            ++okres;
+            WpisPamieci w = ZbudujWpis(okres == 1 ? double(o.naleznosc) / 100 : 0.0,
+                                       double(o.odsetkiOkresu) / 100, o.dni, o.odDnia, o.doDnia);
+            w.Uwagi = QStringLiteral("okres %1 z %2: odsetki od %3 zł")
+                          .arg(okres)
+                          .arg(okresy)
+                          .arg(TekstGroszy(o.naleznosc));
+            wpisy.append(w);
+        }
+        if (o.zWplata) {
+            ++wplata;
+            WpisPamieci w =
+                ZbudujWpis(-double(o.naNaleznosc) / 100, -double(o.naOdsetki) / 100, 0, o.doDnia, o.doDnia);
+            w.Uwagi =
+                QStringLiteral("wpłata %1 z %2: %3 zł").arg(wplata).arg(o.doDnia, TekstGroszy(o.wplata));
+            if (o.nadplata > 0)
+                w.Uwagi += QStringLiteral(", nadpłata %1").arg(TekstGroszy(o.nadplata));
+            wpisy.append(w);
+        }
+    }
+    return wpisy;
+}
+
+WpisPamieci WpisRekompensaty(const WynikRekompensaty &r, const QString &terminZaplaty)
+{
+    // No principal, so the principal total does not count the invoice a second time.
+    WpisPamieci w = ZbudujWpis(0, double(r.grosze) / 100, 0, terminZaplaty, terminZaplaty);
+    if (r.kurs) {
+        const QString dzien = r.kurs->dataTabeli.isEmpty() ? r.kurs->miesiac : r.kurs->dataTabeli;
+        w.Uwagi = QStringLiteral("rekompensata %1 EUR (kurs %2 z %3)")
+                      .arg(r.euro)
+                      .arg(KursTekst(r.kurs->kurs), dzien);
+    }
+    return w;
+}
+
 QString KomunikatPamiecPelna()
 {
     return QStringLiteral("Pamięć wyników jest pełna.");
+}
+
+QString KomunikatNiezapisanychWynikow(int liczba)
+{
+    return QStringLiteral("W pamięci są wyniki niezapisane w pliku zestawienia (%1). Zakończyć mimo to?")
+        .arg(liczba);
 }
 
 const WpisPamieci &PamiecWynikow::Wpis(int numer) const
@@ -40,6 +94,7 @@ StanDopisania PamiecWynikow::Dopisz(const WpisPamieci &wpis)
     cel.DoDnia = wpis.DoDnia.left(n);
     cel.Razarad = wpis.Razarad.left(n);
     cel.IleDni = wpis.IleDni.left(n);
+    cel.Uwagi = wpis.Uwagi.left(PlikZestawienia::DlugoscTekstu);
     ++m_liczbaWpisow;
     return StanDopisania::Dopisano;
 }
@@ -48,6 +103,13 @@ void PamiecWynikow::Kasuj()
 {
     m_wpisy.fill(WpisPamieci());
     m_liczbaWpisow = 0;
+    m_pokazane = 0;
+    m_zapisane = 0;
+}
+
+int PamiecWynikow::Niezapisane() const
+{
+    return std::max(0, m_liczbaWpisow - m_zapisane);
 }
 
 void PamiecWynikow::Kasuj(Zestawienie &siatka)
@@ -58,6 +120,13 @@ void PamiecWynikow::Kasuj(Zestawienie &siatka)
 
 void PamiecWynikow::UsunWpis(int numer)
 {
+    if (numer >= 1 && numer <= Rozmiar && !m_wpisy[numer - 1].pusty()) {
+        // The entries after it move up one place, kept or not as they were.
+        if (numer <= m_pokazane)
+            --m_pokazane;
+        if (numer <= m_zapisane)
+            --m_zapisane;
+    }
     if (numer >= 1 && numer <= Rozmiar)
         m_wpisy[numer - 1] = WpisPamieci();
     int k = 0;
@@ -73,8 +142,9 @@ void PamiecWynikow::UsunWpis(int numer)
     m_liczbaWpisow = k;
 }
 
-void PamiecWynikow::Pokaz(Zestawienie &siatka) const
+void PamiecWynikow::Pokaz(Zestawienie &siatka)
 {
+    m_pokazane = m_liczbaWpisow;
     for (int r = 1; r <= Rozmiar; ++r) {
         const WpisPamieci &w = m_wpisy[r - 1];
         if (!w.pusty())
@@ -84,6 +154,8 @@ void PamiecWynikow::Pokaz(Zestawienie &siatka) const
         siatka.ustawKomorke(3, r, w.DoDnia);
         siatka.ustawKomorke(4, r, w.Razarad);
         siatka.ustawKomorke(5, r, w.IleDni);
+        if (!w.Uwagi.isEmpty())
+            siatka.ustawKomorke(6, r, w.Uwagi);
     }
 }
 

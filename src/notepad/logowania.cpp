@@ -89,13 +89,15 @@ void DrukujNotatnik(RamaWydruku &r, const QString &tytul, const QStringList &lin
     y += 10;
     int c = 0;
     for (const QString &linia : linie) {
-        s.PiszTekst(10, y + 1, linia);
-        y += 5;
-        if (++c > 50) {
+        // 51 lines a page; a new page only for a line that needs it, so none is left blank.
+        if (c == 51) {
             c = 0;
             y = 5;
             s.zadanie().NowaStrona();
         }
+        s.PiszTekst(10, y + 1, linia);
+        y += 5;
+        ++c;
     }
     r.Zakoncz();
 }

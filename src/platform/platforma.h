@@ -13,7 +13,7 @@
 class QWidget;
 class ZadanieWydruku;
 
-enum class Przyciski { OK, TakNie };
+enum class Przyciski { OK, TakNie, TakNieAnuluj };
 enum class Odpowiedz { OK, Tak, Nie, Anuluj };
 enum class Ikona { Brak, Informacja, Pytanie, Ostrzezenie, Blad };
 

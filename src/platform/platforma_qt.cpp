@@ -9,16 +9,22 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <cerrno>
 #include <cstdio>
@@ -62,22 +68,30 @@ QString FiltrQt(const QString &filtr)
 }
 
 // The calculator command line names the Windows calculator; here the desktop's own is started.
-const char *const Kalkulatory[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
-                                   "xcalc"};
+const char *const Kalkulatory[] = {"gnome-calculator", "kcalc",         "mate-calc",
+                                   "galculator",       "qalculate-gtk", "xcalc"};
 
 } // namespace
 
 Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst,
                                  Przyciski przyciski, Ikona ikona)
 {
-    QMessageBox okno(IkonaQt(ikona), tytul, TekstKomunikatu(tekst),
-                     przyciski == Przyciski::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
-                     rodzic);
+    QMessageBox::StandardButtons przyciskiQt = QMessageBox::Ok;
+    if (przyciski == Przyciski::TakNie)
+        przyciskiQt = QMessageBox::Yes | QMessageBox::No;
+    else if (przyciski == Przyciski::TakNieAnuluj)
+        przyciskiQt = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox okno(IkonaQt(ikona), tytul, TekstKomunikatu(tekst), przyciskiQt, rodzic);
     const KursorZwykly kursor;
     const int wynik = okno.exec();
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
-    return wynik == QMessageBox::Yes ? Odpowiedz::Tak : Odpowiedz::Nie;
+    if (wynik == QMessageBox::Yes)
+        return Odpowiedz::Tak;
+    if (wynik == QMessageBox::No)
+        return Odpowiedz::Nie;
+    // Escape or the window's close button: Cancel where there is one.
+    return przyciski == Przyciski::TakNieAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
 }
 
 void PlatformaQt::PokazBlad(const QString &tekst)
@@ -92,7 +106,8 @@ std::optional<QString> PlatformaQt::PoleWprowadzania(QWidget *rodzic, const QStr
 {
     bool ok = false;
     const KursorZwykly kursor;
-    const QString tekst = QInputDialog::getText(rodzic, tytul, zacheta, QLineEdit::Normal, poczatkowy, &ok);
+    const QString tekst =
+        QInputDialog::getText(rodzic, tytul, TekstKomunikatu(zacheta), QLineEdit::Normal, poczatkowy, &ok);
     if (!ok)
         return std::nullopt;
     return tekst;
@@ -109,16 +124,44 @@ std::optional<QColor> PlatformaQt::WybierzKolor(QWidget *rodzic, const QColor &p
 std::optional<WybranaCzcionka> PlatformaQt::WybierzCzcionke(QWidget *rodzic,
                                                             const WybranaCzcionka &poczatkowa)
 {
-    bool ok = false;
-    const QFont czcionka = QFontDialog::getFont(&ok, poczatkowa.czcionka, rodzic);
-    if (!ok)
+    // One dialog: Qt's font dialog has no colour, so its widget sits beside a colour button whose own
+    // dialog, cancelled, keeps the colour as it was and the font as chosen.
+    QDialog okno(rodzic);
+    okno.setObjectName(QStringLiteral("CzcionkaWydruku"));
+    okno.setWindowTitle(QStringLiteral("Czcionka wydruku"));
+    auto *czcionki = new QFontDialog(poczatkowa.czcionka, &okno);
+    czcionki->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    czcionki->setWindowFlags(Qt::Widget);
+    QColor kolor = poczatkowa.kolor.isValid() ? poczatkowa.kolor : QColor(Qt::black);
+    auto *przyciskKoloru = new QPushButton(QStringLiteral("Kolor..."), &okno);
+    przyciskKoloru->setObjectName(QStringLiteral("kolor"));
+    const auto pokazKolor = [przyciskKoloru, &kolor] {
+        QPixmap probka(16, 16);
+        probka.fill(kolor);
+        przyciskKoloru->setIcon(QIcon(probka));
+    };
+    pokazKolor();
+    QObject::connect(przyciskKoloru, &QPushButton::clicked, &okno, [&okno, &kolor, pokazKolor] {
+        const QColor wybrany = QColorDialog::getColor(kolor, &okno);
+        if (wybrany.isValid()) {
+            kolor = wybrany;
+            pokazKolor();
+        }
+    });
+    auto *przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &okno);
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    auto *dol = new QHBoxLayout;
+    dol->addWidget(przyciskKoloru);
+    dol->addStretch();
+    dol->addWidget(przyciski);
+    auto *uklad = new QVBoxLayout(&okno);
+    uklad->addWidget(czcionki);
+    uklad->addLayout(dol);
+    const KursorZwykly kursor;
+    if (okno.exec() != QDialog::Accepted)
         return std::nullopt;
-    // Qt's font dialog has no colour choice; the colour dialog follows it.
-    const QColor kolor =
-        QColorDialog::getColor(poczatkowa.kolor.isValid() ? poczatkowa.kolor : QColor(Qt::black), rodzic);
-    if (!kolor.isValid())
-        return std::nullopt;
-    return WybranaCzcionka{czcionka, kolor};
+    return WybranaCzcionka{czcionki->currentFont(), kolor};
 }
 
 std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje)

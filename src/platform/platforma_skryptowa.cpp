@@ -24,7 +24,9 @@ Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const Q
     kursory.append(KursorTeraz());
     if (przyciski == Przyciski::OK)
         return Odpowiedz::OK;
-    return odpowiedzi.isEmpty() ? Odpowiedz::Nie : odpowiedzi.takeFirst();
+    if (odpowiedzi.isEmpty())
+        return przyciski == Przyciski::TakNieAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
+    return odpowiedzi.takeFirst();
 }
 
 void PlatformaSkryptowa::PokazBlad(const QString &tekst)

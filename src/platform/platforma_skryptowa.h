@@ -37,7 +37,8 @@ public:
     QDateTime Teraz() override { return teraz; }
     [[noreturn]] void ZakonczProces() override;
 
-    // Answers. A question with an empty queue is answered No; a dialog with an empty queue is cancelled.
+    // Answers. A question with an empty queue is answered No (Cancel where it has Cancel); a dialog
+    // with an empty queue is cancelled.
     QList<Odpowiedz> odpowiedzi;
     QList<std::optional<QString>> wpisy;
     QList<std::optional<QColor>> kolory;

@@ -222,7 +222,9 @@ bool MaZnakDrukowalny(const QString &tekst)
 class FiltrKlawiszy : public QObject
 {
 public:
-    FiltrKlawiszy(QObject *rodzic, RegulaKlawisza regula) : QObject(rodzic), m_regula(std::move(regula)) {}
+    FiltrKlawiszy(QObject *rodzic, RegulaKlawisza regula, OdczytKwoty odczytKwoty)
+        : QObject(rodzic), m_regula(std::move(regula)), m_odczytKwoty(std::move(odczytKwoty))
+    {}
 
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
@@ -268,6 +270,8 @@ private:
         if (!MaZnakDrukowalny(tekst))
             return false;
         const QString wynik = FiltrujTekst(m_regula, tekst);
+        if (DrugiSeparator(obiekt, wynik))
+            return true;
         if (wynik == tekst)
             return false;
         if (wynik.isEmpty())
@@ -278,10 +282,32 @@ private:
         return true;
     }
 
-    // Clean text is left to the edit's own paste; other text goes in filtered. True when handled.
+    // Pasted or dropped text: an amount field reads it as an amount first; what it does not read,
+    // and any other field's text, passes the rule.
+    QString Przyjmij(const QString &tekst) const
+    {
+        if (m_odczytKwoty)
+            if (const std::optional<QString> kwota = m_odczytKwoty(tekst))
+                return *kwota;
+        return FiltrujTekst(m_regula, tekst);
+    }
+
+    // An amount field takes one decimal point: a second one typed is refused.
+    bool DrugiSeparator(QObject *obiekt, const QString &wstawiany) const
+    {
+        auto *linia = qobject_cast<QLineEdit *>(obiekt);
+        if (!m_odczytKwoty || !linia || !wstawiany.contains(QLatin1Char('.')))
+            return false;
+        QString reszta = linia->text();
+        if (linia->hasSelectedText())
+            reszta.remove(linia->selectionStart(), linia->selectedText().size());
+        return reszta.contains(QLatin1Char('.')) || reszta.contains(QLatin1Char(','));
+    }
+
+    // Clean text is left to the edit's own paste; other text goes in as read. True when handled.
     bool Wklej(QLineEdit *linia, const QString &tekst)
     {
-        const QString wynik = FiltrujTekst(m_regula, tekst);
+        const QString wynik = Przyjmij(tekst);
         if (wynik == tekst)
             return false;
         linia->insert(wynik);
@@ -314,7 +340,7 @@ private:
         if (linia->isReadOnly() || !zdarzenie->mimeData()->hasText())
             return false;
         const QString tekst = zdarzenie->mimeData()->text();
-        const QString wynik = FiltrujTekst(m_regula, tekst);
+        const QString wynik = Przyjmij(tekst);
         if (wynik == tekst)
             return false;
         linia->deselect();
@@ -329,7 +355,9 @@ private:
     bool Metoda(QObject *obiekt, QInputMethodEvent *zdarzenie)
     {
         const QString tekst = zdarzenie->commitString();
-        const QString wynik = FiltrujTekst(m_regula, tekst);
+        const QString wynik = Przyjmij(tekst);
+        if (tekst.size() == 1 && DrugiSeparator(obiekt, wynik))
+            return true;
         if (wynik == tekst)
             return false;
         QInputMethodEvent zamiana(zdarzenie->preeditString(), zdarzenie->attributes());
@@ -416,7 +444,7 @@ private:
                 QTableWidgetItem *element = tabela->item(gora + n, lewa + m);
                 if (!Edytowalna(element))
                     continue;
-                const QString wartosc = FiltrujTekst(m_regula, komorki.at(m));
+                const QString wartosc = Przyjmij(komorki.at(m));
                 if (element)
                     element->setText(wartosc);
                 else if (!wartosc.isEmpty())
@@ -433,6 +461,7 @@ private:
     }
 
     RegulaKlawisza m_regula;
+    OdczytKwoty m_odczytKwoty;
     bool m_wysylam = false;
 };
 
@@ -442,8 +471,8 @@ private:
 class DelegatSiatki : public QStyledItemDelegate
 {
 public:
-    DelegatSiatki(QObject *rodzic, RegulaKlawisza regula)
-        : QStyledItemDelegate(rodzic), m_regula(std::move(regula))
+    DelegatSiatki(QObject *rodzic, RegulaKlawisza regula, OdczytKwoty odczytKwoty)
+        : QStyledItemDelegate(rodzic), m_regula(std::move(regula)), m_odczytKwoty(std::move(odczytKwoty))
     {}
 
     QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje,
@@ -453,7 +482,7 @@ public:
         if (!edytor)
             return edytor;
         if (m_regula)
-            edytor->installEventFilter(new FiltrKlawiszy(edytor, m_regula));
+            edytor->installEventFilter(new FiltrKlawiszy(edytor, m_regula, m_odczytKwoty));
         if (auto *linia = qobject_cast<QLineEdit *>(edytor)) {
             auto *delegat = const_cast<DelegatSiatki *>(this);
             connect(linia, &QLineEdit::textEdited, delegat,
@@ -474,20 +503,21 @@ public:
 
 private:
     RegulaKlawisza m_regula;
+    OdczytKwoty m_odczytKwoty;
 };
 
 } // namespace
 
-void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula)
+void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula, OdczytKwoty odczytKwoty)
 {
-    kontrolka->installEventFilter(new FiltrKlawiszy(kontrolka, regula));
+    kontrolka->installEventFilter(new FiltrKlawiszy(kontrolka, regula, odczytKwoty));
     if (auto *tabela = qobject_cast<QTableWidget *>(kontrolka))
-        tabela->setItemDelegate(new DelegatSiatki(tabela, std::move(regula)));
+        tabela->setItemDelegate(new DelegatSiatki(tabela, std::move(regula), std::move(odczytKwoty)));
 }
 
 void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela)
 {
-    tabela->setItemDelegate(new DelegatSiatki(tabela, RegulaKlawisza()));
+    tabela->setItemDelegate(new DelegatSiatki(tabela, RegulaKlawisza(), OdczytKwoty()));
 }
 
 QString FiltrujTekst(const RegulaKlawisza &regula, const QString &tekst)

@@ -64,12 +64,18 @@ using RegulaKlawisza = std::function<std::optional<QChar>(QChar)>;
 // The rule applied to every character of a text; swallowed characters are dropped.
 QString FiltrujTekst(const RegulaKlawisza &regula, const QString &tekst);
 
+// An amount field's reader of pasted text: the amount with "." as its only separator, or nullopt for
+// a text it does not read as an amount.
+using OdczytKwoty = std::function<std::optional<QString>(const QString &)>;
+
 // Installs a key filter on an edit, or on a grid and every cell editor it opens (whose text then
 // reaches the cell at every keystroke). The rule judges printable characters only: Delete, Ctrl keys
 // and the other editing keys keep their meaning. Text pasted or dropped into an edit passes the rule
 // too. On a grid, Delete clears the selected cells, Ctrl+C copies them as tab-separated rows, Ctrl+X
 // cuts them and Ctrl+V pastes such rows from the current cell on, through the rule.
-void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula);
+// With `odczytKwoty` the field holds amounts: pasted or dropped text (each pasted cell of a grid) is
+// read by it first, and a second decimal point is refused as it is typed.
+void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula, OdczytKwoty odczytKwoty = {});
 
 // A grid whose cell editors write their text into the cell at every keystroke.
 void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela);

@@ -7,6 +7,7 @@
 #include "ui_narzedzia_admini.h"
 #include "ustawienia.h"
 
+#include <QDir>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -100,9 +101,18 @@ void TestNarzedzi::aktualizacja_data()
         << Wiadomosc("darmowa", "z witryny");
     QTest::newRow("paid update even with d")
         << int(SerwerHttp::Plik) << QByteArray("1.62\nd\nz witryny") << Wiadomosc("płatna", "z witryny");
-    QTest::newRow("K in capitals") << int(SerwerHttp::Plik) << QByteArray("1.61\nK\n") << QString();
-    QTest::newRow("trailing space") << int(SerwerHttp::Plik) << QByteArray("1.61\nk \n") << QString();
-    QTest::newRow("empty file") << int(SerwerHttp::Plik) << QByteArray() << Wiadomosc("płatna", "");
+    QTest::newRow("K in capitals") << int(SerwerHttp::Plik) << QByteArray("1.61\nK\nx\n") << QString();
+    QTest::newRow("trailing space") << int(SerwerHttp::Plik) << QByteArray("1.61\nk \nx\n") << QString();
+    // Only a well-formed file speaks of versions: three lines, a version stamp first.
+    QTest::newRow("empty file") << int(SerwerHttp::Plik) << QByteArray() << brak;
+    QTest::newRow("an error page") << int(SerwerHttp::Plik)
+                                   << QByteArray("<!DOCTYPE html>\n<html><body>\nNot found\n</body></html>\n")
+                                   << brak;
+    QTest::newRow("a short tag first") << int(SerwerHttp::Plik) << QByteArray("<html>\n<p>\nx\n") << brak;
+    QTest::newRow("two lines") << int(SerwerHttp::Plik) << QByteArray("1.62\nd\n") << brak;
+    QTest::newRow("no kind") << int(SerwerHttp::Plik) << QByteArray("1.62\n\nz witryny\n") << brak;
+    QTest::newRow("stamp too long") << int(SerwerHttp::Plik) << QByteArray("1.62-beta-12\nd\nz witryny\n")
+                                    << brak;
     QTest::newRow("Windows-1250 and a long line 3")
         << int(SerwerHttp::Plik) << QByteArray("1.0\nk\n") + QByteArray(300, 'w') + "\xb9"
         << Wiadomosc("płatna", QString(300, QLatin1Char('w')) + QStringLiteral("ą"));
@@ -199,20 +209,34 @@ void TestNarzedzi::operacje_data()
 {
     QTest::addColumn<int>("operacja"); // 0 none, 3 or 4
     QTest::addColumn<bool>("tak");
+    QTest::addColumn<QString>("folder"); // a file that is a non-empty folder, so it cannot be deleted
     QTest::addColumn<QStringList>("usuniete");
+    QTest::addColumn<QStringList>("komunikaty");
     const QStringList rejestr{"Admini/data_ar.dat", "Admini/data_adr.dat", "Admini/data_or.dat",
                               "Admini/data_odr.dat"};
-    QTest::newRow("history") << 3 << true << QStringList{"Admini/historia.dat"};
-    QTest::newRow("archiving register") << 4 << true << rejestr;
-    QTest::newRow("none selected") << 0 << true << QStringList();
-    QTest::newRow("answer no") << 3 << false << QStringList();
+    const QString pytanie = QStringLiteral("Wykonać wskazaną operację ?");
+    const QString koniec = QStringLiteral("Wybrana operacja została zakończona");
+    QTest::newRow("history") << 3 << true << "" << QStringList{"Admini/historia.dat"}
+                             << QStringList{pytanie, koniec};
+    QTest::newRow("archiving register") << 4 << true << "" << rejestr << QStringList{pytanie, koniec};
+    // Nothing chosen, nothing done: no question and no word of success.
+    QTest::newRow("none selected") << 0 << true << "" << QStringList() << QStringList{BrakOperacji};
+    QTest::newRow("answer no") << 3 << false << "" << QStringList() << QStringList{pytanie};
+    QTest::newRow("history cannot be deleted")
+        << 3 << true << "Admini/historia.dat" << QStringList{"Admini/historia.dat"}
+        << QStringList{pytanie, OperacjaNieudana("/Admini/historia.dat")};
+    QTest::newRow("a register file cannot be deleted")
+        << 4 << true << "Admini/data_or.dat" << QStringList{"Admini/data_ar.dat", "Admini/data_adr.dat"}
+        << QStringList{pytanie, OperacjaNieudana("/Admini/data_or.dat")};
 }
 
 void TestNarzedzi::operacje()
 {
     QFETCH(int, operacja);
     QFETCH(bool, tak);
+    QFETCH(QString, folder);
     QFETCH(QStringList, usuniete);
+    QFETCH(QStringList, komunikaty);
     FolderTestowy f;
     const QByteArray staraHistoria = OczekiwanePole(15, "01/01/2020") + OczekiwanePole(15, "10:00:00") +
                                      OczekiwanePole(15, "41") + QByteArray(31, '\7');
@@ -223,6 +247,11 @@ void TestNarzedzi::operacje()
         ZapiszPlik(f.plik(plik), OczekiwanePole(10, "2024-01-01"));
     historia().PobierzDane(f.sciezka(), QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
     QCOMPARE(historia().biezacy().LicznikUruchomien, QStringLiteral("42"));
+    if (!folder.isEmpty()) {
+        QFile::remove(f.plik(folder));
+        QVERIFY(QDir().mkpath(f.plik(folder + "/w_srodku")));
+        usuniete.removeAll(folder);
+    }
 
     Tnarzedzia_f okno;
     okno.FormCreate();
@@ -234,23 +263,19 @@ void TestNarzedzi::operacje()
     m_skrypt.odpowiedzi = {tak ? Odpowiedz::Tak : Odpowiedz::Nie};
     okno.ui()->SpeedButton2->click();
 
-    QCOMPARE(m_skrypt.komunikaty.value(0).tytul, QStringLiteral("Pytanie"));
-    QCOMPARE(m_skrypt.komunikaty.value(0).tekst, QStringLiteral("Wykonać wskazaną operację ?"));
-    QCOMPARE(m_skrypt.komunikaty.value(0).przyciski, Przyciski::TakNie);
-    QCOMPARE(m_skrypt.komunikaty.size(), tak ? 2 : 1);
-    if (tak) {
-        QCOMPARE(m_skrypt.komunikaty.at(1).tytul, QStringLiteral("Informacja"));
-        QCOMPARE(m_skrypt.komunikaty.at(1).tekst, QStringLiteral("Wybrana operacja została zakończona"));
-    }
+    QStringList pokazane;
+    for (const PlatformaSkryptowa::Pokazany &k : m_skrypt.komunikaty)
+        pokazane << QString(k.tekst).replace(f.sciezka(), QString());
+    QCOMPARE(pokazane, komunikaty);
     for (const QString &plik : wszystkie)
         QCOMPARE(QFile::exists(f.plik(plik)), !usuniete.contains(plik));
-    if (operacja == 3 && tak) {
+    if (operacja == 3 && tak && folder.isEmpty()) {
         // Erased and started afresh: this run now counts as the first, at the time of the erasure.
         QCOMPARE(CzytajPlik(f.plik("Admini/historia.dat")), QByteArray(79, '\0'));
         QCOMPARE(historia().biezacy().LicznikUruchomien, QStringLiteral("1"));
         QCOMPARE(historia().biezacy().DataUruchomienia, QStringLiteral("06/03/2024"));
         QCOMPARE(historia().biezacy().CzasUruchomienia, QStringLiteral("11:22:33"));
-    } else {
+    } else if (folder != QLatin1String("Admini/historia.dat")) {
         QCOMPARE(CzytajPlik(f.plik("Admini/historia.dat")), staraHistoria);
     }
 }

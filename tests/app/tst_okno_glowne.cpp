@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <cstring>
@@ -86,6 +88,11 @@ private slots:
     void sumyPrzepelnione();
     void wyborEdycjaIZapisTabeli();
     void nieudanyOdczytTabeliZostawiaSiatke();
+    void niezapisaneZmianyTabeli_data();
+    void niezapisaneZmianyTabeli();
+    void niezapisaneZmianyPrzyKoncu_data();
+    void niezapisaneZmianyPrzyKoncu();
+    void przewinietaTabelaOdGory();
     void kolorTabeli();
     void panelNazw();
     void panelAktualizacji();
@@ -353,11 +360,13 @@ void TestOknaGlownego::odswiezaniePrzyciskowISum()
     QCOMPARE(u.Label16->text(), QStringLiteral("Razarad bez kapitalizacji"));
     QCOMPARE(u.Label33->text(), QStringLiteral("10:15:30"));
 
-    u.razem->setText(QStringLiteral("  "));
     u.kwota->setText(QStringLiteral("1000"));
     u.oddnia->setText(QStringLiteral("2024-01-01"));
-    u.naleznoscgl->setText(QStringLiteral("x"));
     u.kp2->setChecked(true);
+    // A result as a calculation leaves it: a change of an input would clear it.
+    u.razem->setText(QStringLiteral("  "));
+    u.naleznoscgl->setText(QStringLiteral("x"));
+    okno.Wynik.WynikDostepny = true;
     // Numbers typed into a row without Lp count too; a malformed one adds what it reads as.
     okno.pam.ustawKomorke(1, 1, QStringLiteral("   1000.00"));
     okno.pam.ustawKomorke(4, 1, QStringLiteral("     18.41"));
@@ -371,6 +380,12 @@ void TestOknaGlownego::odswiezaniePrzyciskowISum()
     QCOMPARE(u.sumangods->text(), QStringLiteral("   1018.91"));
     QCOMPARE(u.Label16->text(), QStringLiteral("Razarad z kapitalizacją"));
 
+    // Without a current result neither is offered.
+    okno.Wynik.WynikDostepny = false;
+    okno.Timer1Timer();
+    QVERIFY(!u.sb10->isEnabled());
+    QVERIFY(!u.sb18->isEnabled());
+    okno.Wynik.WynikDostepny = true;
     // After a principal-from-total run the calculation printout stays disabled.
     okno.Wynik.RodzajWyliczenia = 2;
     u.razem->clear();
@@ -455,10 +470,12 @@ void TestOknaGlownego::wyborEdycjaIZapisTabeli()
     QCOMPARE(plik.mid(24, 12), OczekiwanePole(11, "2008-01-011"));
     QCOMPARE(plik.mid(7200 + 12, 12), OczekiwanePole(11, "12.5"));
 
-    // Clicking the selected table keeps unsaved edits; another table and back discards them.
+    // Clicking the selected table keeps unsaved edits; another table, its edits dropped, and back
+    // reads the file again.
     okno.od.ustawKomorke(3, 0, QStringLiteral("11"));
     u.r1->click();
     QCOMPARE(okno.od.komorka(3, 0), QStringLiteral("11"));
+    t.skrypt.odpowiedzi = {Odpowiedz::Nie};
     u.r3->click();
     QCOMPARE(okno.od.komorka(0, 0), QString());
     u.r2->click(); // no table of its own: the grid keeps table 3
@@ -485,11 +502,135 @@ void TestOknaGlownego::nieudanyOdczytTabeliZostawiaSiatke()
     Todsetki_f &okno = t.uruchom();
     UstawWiersz(okno, 0, {"2007-01-01", "", "365", "10"});
     ZapiszPlik(t.folder.plik("RAZARAD/razarad4.dat"), QByteArray(9599, '\0'));
+    t.skrypt.odpowiedzi = {Odpowiedz::Nie}; // the typed row is not saved into table 1
     t.ui().r4->click();
     QCOMPARE(t.skrypt.bledy.size(), 1);
     QVERIFY(t.skrypt.bledy.value(0).startsWith(QStringLiteral("Read beyond end of file\n")));
     QVERIFY(t.ui().r4->isChecked());
     QCOMPARE(okno.od.komorka(0, 0), QStringLiteral("2007-01-01"));
+}
+
+void TestOknaGlownego::niezapisaneZmianyTabeli_data()
+{
+    QTest::addColumn<int>("odpowiedz");
+    QTest::addColumn<QString>("wybrana");   // the radio button checked afterwards
+    QTest::addColumn<QString>("wSiatce");   // the rate of row 1 in the grid afterwards
+    QTest::addColumn<QByteArray>("wPliku"); // the rate of row 1 in razarad1.dat afterwards
+    QTest::newRow("yes saves table 1, shows table 3") << int(Odpowiedz::Tak) << "r3"
+                                                      << "" << QByteArray("11");
+    QTest::newRow("no drops the edit") << int(Odpowiedz::Nie) << "r3"
+                                       << "" << QByteArray("10");
+    QTest::newRow("cancel stays on table 1") << int(Odpowiedz::Anuluj) << "r1"
+                                             << "11" << QByteArray("10");
+}
+
+void TestOknaGlownego::niezapisaneZmianyTabeli()
+{
+    QFETCH(int, odpowiedz);
+    QFETCH(QString, wybrana);
+    QFETCH(QString, wSiatce);
+    QFETCH(QByteArray, wPliku);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    UstawWiersz(okno, 0, {"2007-01-01", "", "365", "10"});
+    u.sb->click();
+    t.skrypt.komunikaty.clear();
+
+    okno.od.ustawKomorke(3, 0, QStringLiteral("11"));
+    // Through the contractual option and back, the grid keeps table 1 with its edit, without a question.
+    u.r2->click();
+    u.r1->click();
+    QVERIFY(t.skrypt.komunikaty.isEmpty());
+    QCOMPARE(okno.od.komorka(3, 0), QStringLiteral("11"));
+
+    t.skrypt.odpowiedzi = {Odpowiedz(odpowiedz)};
+    u.r3->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QCOMPARE(t.skrypt.komunikaty[0].tytul, QStringLiteral("Pytanie"));
+    QCOMPARE(t.skrypt.komunikaty[0].tekst, QStringLiteral("Zapisać zmiany w tabeli 1?"));
+    QCOMPARE(t.skrypt.komunikaty[0].przyciski, Przyciski::TakNieAnuluj);
+    QVERIFY(okno.findChild<QRadioButton *>(wybrana)->isChecked());
+    QCOMPARE(okno.WybranaTabela(), wybrana.mid(1).toInt());
+    QCOMPARE(okno.od.komorka(3, 0), wSiatce);
+    QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat")).mid(7200, 12), OczekiwanePole(11, wPliku));
+
+    // Nothing left unsaved: no question.
+    t.skrypt.komunikaty.clear();
+    u.r1->click();
+    u.r4->click();
+    QVERIFY(t.skrypt.komunikaty.isEmpty() || odpowiedz == int(Odpowiedz::Anuluj));
+    QVERIFY(t.skrypt.bledy.isEmpty());
+}
+
+void TestOknaGlownego::niezapisaneZmianyPrzyKoncu_data()
+{
+    QTest::addColumn<bool>("edycja");
+    QTest::addColumn<bool>("wynikWPamieci");
+    QTest::addColumn<QList<int>>("odpowiedzi");
+    QTest::addColumn<QStringList>("pytania");
+    QTest::addColumn<bool>("zakonczono");
+    QTest::addColumn<QByteArray>("wPliku");
+    const QString koniec = QStringLiteral("Koniec pracy ?");
+    const QString tabela = QStringLiteral("Zapisać zmiany w tabeli 1?");
+    const QString pamiec = KomunikatNiezapisanychWynikow(1);
+    const int tak = int(Odpowiedz::Tak), nie = int(Odpowiedz::Nie), anuluj = int(Odpowiedz::Anuluj);
+    QTest::newRow("nothing unsaved") << false << false << QList<int>{tak} << QStringList{koniec} << true
+                                     << QByteArray("10");
+    QTest::newRow("table saved on the way out")
+        << true << false << QList<int>{tak, tak} << QStringList{koniec, tabela} << true << QByteArray("11");
+    QTest::newRow("table dropped") << true << false << QList<int>{tak, nie} << QStringList{koniec, tabela}
+                                   << true << QByteArray("10");
+    QTest::newRow("cancel at the table stays") << true << false << QList<int>{tak, anuluj}
+                                               << QStringList{koniec, tabela} << false << QByteArray("10");
+    QTest::newRow("memory: stay") << false << true << QList<int>{tak, nie} << QStringList{koniec, pamiec}
+                                  << false << QByteArray("10");
+    QTest::newRow("memory: close anyway")
+        << false << true << QList<int>{tak, tak} << QStringList{koniec, pamiec} << true << QByteArray("10");
+    QTest::newRow("both") << true << true << QList<int>{tak, tak, tak} << QStringList{koniec, tabela, pamiec}
+                          << true << QByteArray("11");
+}
+
+void TestOknaGlownego::niezapisaneZmianyPrzyKoncu()
+{
+    QFETCH(bool, edycja);
+    QFETCH(bool, wynikWPamieci);
+    QFETCH(QList<int>, odpowiedzi);
+    QFETCH(QStringList, pytania);
+    QFETCH(bool, zakonczono);
+    QFETCH(QByteArray, wPliku);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    UstawWiersz(okno, 0, {"2007-01-01", "", "365", "10"});
+    u.sb->click();
+    if (edycja)
+        okno.od.ustawKomorke(3, 0, QStringLiteral("11"));
+    if (wynikWPamieci)
+        okno.Pamiec.Dopisz(ZbudujWpis(1000, 18.41, 61, "2007-06-01", "2007-07-31"));
+    t.skrypt.komunikaty.clear();
+    for (const int o : odpowiedzi)
+        t.skrypt.odpowiedzi.append(Odpowiedz(o));
+    u.sb8->click();
+    QStringList zadane;
+    for (const PlatformaSkryptowa::Pokazany &k : t.skrypt.komunikaty)
+        zadane << k.tekst;
+    QCOMPARE(zadane, pytania);
+    QCOMPARE(t.skrypt.zakonczono, zakonczono);
+    QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat")).mid(7200, 12), OczekiwanePole(11, wPliku));
+}
+
+void TestOknaGlownego::przewinietaTabelaOdGory()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QTableWidget *od = t.ui().od;
+    od->scrollToBottom();
+    QVERIFY(od->verticalScrollBar()->value() > 0);
+    t.ui().r3->click();
+    QCOMPARE(od->verticalScrollBar()->value(), 0);
 }
 
 void TestOknaGlownego::kolorTabeli()

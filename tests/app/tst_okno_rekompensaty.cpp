@@ -2,12 +2,14 @@
 // window, the result, the question for a missing rate, and "Do pamięci" into the results memory.
 #include "okno_testowe.h"
 
+#include "app/razarad_ui.h"
 #include "app/rekompensata_okno.h"
 #include "calc/liczby.h"
-#include "app/razarad_ui.h"
 #include "ui_rekompensata_okno.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,7 @@ class TestOknaRekompensaty : public QObject
 
 private slots:
     void wynikIDoPamieci();
+    void bladDopieroPoWpisaniu();
     void brakujacyKursPodanyIZapamietany();
     void uszkodzonyPlikKursow();
 };
@@ -62,6 +65,8 @@ void TestOknaRekompensaty::wynikIDoPamieci()
     QCOMPARE(u.terminzaplaty->text(), QStringLiteral("2024-03-15"));
     QVERIFY(u.euro->text().isEmpty());
     QVERIFY(!u.sb2->isEnabled());
+    // The transaction date is not typed yet: nothing is wrong so far.
+    QCOMPARE(u.kurs->text(), QString());
 
     Wpisz(u.datatransakcji, QStringLiteral("2024-01-10"));
     const KursEuro *luty = nullptr;
@@ -71,7 +76,7 @@ void TestOknaRekompensaty::wynikIDoPamieci()
     QVERIFY(luty);
     const qint64 grosze = (70 * luty->kurs + 50) / 100;
     QCOMPARE(u.euro->text(), QStringLiteral("70"));
-    QCOMPARE(u.zlote->text(), GroszeTekst(grosze));
+    QCOMPARE(u.zlote->text(), TekstGroszy(grosze));
     QVERIFY(u.kurs->text().contains(KursTekst(luty->kurs)));
     QVERIFY(u.kurs->text().contains(luty->nrTabeli));
     QVERIFY(u.kurs->text().contains(QLatin1String("2024-02-29")));
@@ -107,6 +112,8 @@ void TestOknaRekompensaty::wynikIDoPamieci()
     QCOMPARE(glowne.pam.komorka(4, 1), zlote);
     QCOMPARE(t.ui().ods->text(), zlote);
     QCOMPARE(t.ui().nal->text(), QStringLiteral("      0.00"));
+    QCOMPARE(glowne.pam.komorka(6, 1),
+             QStringLiteral("rekompensata 70 EUR (kurs %1 z 2024-02-29)").arg(KursTekst(luty->kurs)));
     t.ui().SpeedButton3->click();
 
     // A full memory refuses with the memory's own message and drops nothing.
@@ -120,6 +127,28 @@ void TestOknaRekompensaty::wynikIDoPamieci()
 
     u.sb3->click();
     QVERIFY(okno.isHidden());
+}
+
+void TestOknaRekompensaty::bladDopieroPoWpisaniu()
+{
+    OknoTestowe t;
+    t.uruchom();
+    Trekompensata_f &okno = Otworz(t, QString(), QString());
+    Ui::Trekompensata_f &u = *okno.ui();
+    // Opened over an empty main window: nothing typed, nothing wrong.
+    QCOMPARE(u.kurs->text(), QString());
+    Wpisz(u.kwota, QStringLiteral("0"));
+    QCOMPARE(u.kurs->text(), TekstyRekompensaty::ZlaKwota);
+    Wpisz(u.kwota, QStringLiteral("100"));
+    QCOMPARE(u.kurs->text(), QString());
+    Wpisz(u.datatransakcji, QStringLiteral("2024-13-01"));
+    QCOMPARE(u.kurs->text(), TekstyRekompensaty::ZlaDataTransakcji);
+    // Pasted with thousands separators, as in the main window.
+    u.kwota->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.000,00"));
+    QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(u.kwota, &ctrlV);
+    QCOMPARE(u.kwota->text(), QStringLiteral("12000.00"));
 }
 
 void TestOknaRekompensaty::brakujacyKursPodanyIZapamietany()

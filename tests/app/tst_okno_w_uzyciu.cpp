@@ -5,6 +5,7 @@
 
 #include "location/lokalizacja.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -68,6 +69,10 @@ private slots:
     void klawiszeEdycyjne();
     void wklejanieFiltrowane_data();
     void wklejanieFiltrowane();
+    void drugiSeparatorOdrzucony_data();
+    void drugiSeparatorOdrzucony();
+    void wynikNieaktualnyPoZmianie_data();
+    void wynikNieaktualnyPoZmianie();
     void schowekSiatki();
     void enterWylicza_data();
     void enterWylicza();
@@ -139,6 +144,20 @@ void TestOknaWUzyciu::wklejanieFiltrowane_data()
     QTest::newRow("rate into od") << "od"
                                   << " -7,5 %"
                                   << "-7.5";
+    // Amounts are read with their thousands separators, not squeezed into "12.345.67".
+    QTest::newRow("Polish thousands into kwota") << "kwota"
+                                                 << "12.345,67"
+                                                 << "12345.67";
+    QTest::newRow("English thousands into razem") << "razem"
+                                                  << "1,234,567.89"
+                                                  << "1234567.89";
+    QTest::newRow("thousands only into kwota") << "kwota"
+                                               << "1.234.567"
+                                               << "1234567";
+    // What no rule reads stays visibly wrong for the calculation to refuse.
+    QTest::newRow("two decimal marks into kwota") << "kwota"
+                                                  << "12.345.67 zł"
+                                                  << "12.345.67";
 }
 
 void TestOknaWUzyciu::wklejanieFiltrowane()
@@ -182,6 +201,123 @@ void TestOknaWUzyciu::wklejanieFiltrowane()
     QCOMPARE(pole->text(), wynik);
     if (nazwa == QLatin1String("od"))
         QCOMPARE(okno.od.komorka(3, 0), wynik); // the cell follows its editor
+}
+
+void TestOknaWUzyciu::drugiSeparatorOdrzucony_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("kwota") << "kwota";
+    QTest::newRow("razem") << "razem";
+}
+
+void TestOknaWUzyciu::drugiSeparatorOdrzucony()
+{
+    QFETCH(QString, nazwa);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QLineEdit *pole = Pole(t, nazwa);
+    QVERIFY(pole);
+    pole->setFocus();
+    for (const char *znak : {"1", "2", ".", "3", ",", ".", "4"})
+        Klawisz(pole,
+                znak[0] == '.'   ? Qt::Key_Period
+                : znak[0] == ',' ? Qt::Key_Comma
+                                 : Qt::Key_0 + (znak[0] - '0'),
+                Qt::NoModifier, QString::fromLatin1(znak));
+    QCOMPARE(pole->text(), QStringLiteral("12.34"));
+    // A point typed over the selected one replaces it.
+    pole->setSelection(2, 1);
+    Klawisz(pole, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCOMPARE(pole->text(), QStringLiteral("12.34"));
+    pole->setSelection(2, 2);
+    Klawisz(pole, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    QCOMPARE(pole->text(), QStringLiteral("12.4"));
+}
+
+void TestOknaWUzyciu::wynikNieaktualnyPoZmianie_data()
+{
+    QTest::addColumn<QString>("zmiana");
+    QTest::newRow("kwota typed") << "kwota";
+    QTest::newRow("oddnia typed") << "oddnia";
+    QTest::newRow("dodnia typed") << "dodnia";
+    QTest::newRow("another table") << "r3";
+    QTest::newRow("contractual option") << "r2";
+    QTest::newRow("with capitalisation") << "kp2";
+    QTest::newRow("a rate edited in the grid") << "od";
+    QTest::newRow("a total typed") << "razem";
+}
+
+void TestOknaWUzyciu::wynikNieaktualnyPoZmianie()
+{
+    QFETCH(QString, zmiana);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.od.ustawKomorke(0, 0, QStringLiteral("2007-01-01"));
+    okno.od.ustawKomorke(1, 0, QStringLiteral("2007-06-30"));
+    okno.od.ustawKomorke(2, 0, QStringLiteral("365"));
+    okno.od.ustawKomorke(3, 0, QStringLiteral("10"));
+    okno.od.ustawKomorke(0, 1, QStringLiteral("2007-07-01"));
+    okno.od.ustawKomorke(2, 1, QStringLiteral("365"));
+    okno.od.ustawKomorke(3, 1, QStringLiteral("12"));
+    u.kwota->setText(QStringLiteral("1000"));
+    u.oddnia->setText(QStringLiteral("2007-06-01"));
+    u.dodnia->setText(QStringLiteral("2007-07-31"));
+    u.sb16->click();
+    okno.Timer1Timer();
+    QCOMPARE(u.kwotaodsetek->text().trimmed(), QStringLiteral("18.41"));
+    QVERIFY(u.sb10->isEnabled() && u.sb18->isEnabled());
+
+    t.skrypt.odpowiedzi = {Odpowiedz::Nie}; // leaving table 1: its edits are not saved
+    if (zmiana == QLatin1String("r3") || zmiana == QLatin1String("r2") || zmiana == QLatin1String("kp2")) {
+        okno.findChild<QAbstractButton *>(zmiana)->click();
+    } else {
+        // The last character typed again: a change, whatever the text ends up as.
+        QLineEdit *pole = Pole(t, zmiana);
+        QVERIFY(pole);
+        pole->setFocus();
+        pole->end(false);
+        const QString ostatni = pole->text().right(1);
+        Klawisz(pole, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        Klawisz(pole, Qt::Key_0 + (ostatni[0].unicode() - '0'), Qt::NoModifier, ostatni);
+    }
+    okno.Timer1Timer();
+    QVERIFY(u.naleznoscgl->text().isEmpty());
+    QVERIFY(u.kwotaodsetek->text().isEmpty());
+    // The total was the result; typed, it is the user's.
+    QCOMPARE(u.razem->text(),
+             zmiana == QLatin1String("razem") ? QStringLiteral("        1018.41") : QString());
+    QCOMPARE(u.Label11->text(), QStringLiteral("Za .... dni zwłoki"));
+    QCOMPARE(u.Label12->text(), QStringLiteral("Przedziały dat"));
+    QVERIFY(!u.sb10->isEnabled());
+    QVERIFY(!u.sb18->isEnabled());
+    QVERIFY(okno.Wynik.RozbicieWyliczenia[0].Pusta());
+
+    // Neither the memory nor the printout takes the old figures.
+    const int komunikaty = t.skrypt.komunikaty.size();
+    okno.sb10Click();
+    okno.Drukuj();
+    QCOMPARE(okno.Pamiec.LiczbaWpisow(), 0);
+    QVERIFY(t.skrypt.wydruki.isEmpty());
+    QCOMPARE(t.skrypt.komunikaty.size(), komunikaty + 2);
+    QCOMPARE(t.skrypt.komunikaty.value(komunikaty).tekst, TekstyWyliczen::BrakWynikuDoPamieci);
+    QCOMPARE(t.skrypt.komunikaty.value(komunikaty + 1).tekst, TekstyWyliczen::BrakWynikuDoWydruku);
+
+    // A new calculation is current again.
+    if (zmiana == QLatin1String("r3") || zmiana == QLatin1String("r2"))
+        return;
+    if (zmiana == QLatin1String("razem"))
+        u.razem->clear();
+    t.skrypt.wpisy = {QStringLiteral("0.05")};
+    u.sb16->click();
+    okno.Timer1Timer();
+    QCOMPARE(u.kwotaodsetek->text().trimmed(),
+             zmiana == QLatin1String("kp2") ? QStringLiteral("18.58") : QStringLiteral("18.41"));
+    QVERIFY(u.sb10->isEnabled() && u.sb18->isEnabled());
 }
 
 void TestOknaWUzyciu::schowekSiatki()

@@ -115,27 +115,42 @@ void TestOknaWplat::harmonogramPamiecICsv()
     QCOMPARE(u.razem->text(), QStringLiteral("524.41"));
     QCOMPARE(u.nadplata->text(), QStringLiteral("0.00"));
 
-    // Each period one entry of the results memory, as the main window stores a result.
+    // Each period an entry, the principal in the first only; each payment an entry that takes off what
+    // it paid: the memory's totals are what the schedule leaves owed.
     u.sb2->click();
-    QCOMPARE(t.okno->Pamiec.LiczbaWpisow(), 4);
+    QCOMPARE(t.okno->Pamiec.LiczbaWpisow(), 7);
     QCOMPARE(Wpis(*t.okno, 1),
              (QStringList{"   1000.00", "2024-01-01", "2024-01-10", "     10.00", "        10"}));
+    QCOMPARE(t.okno->Pamiec.Wpis(1).Uwagi, QStringLiteral("okres 1 z 4: odsetki od 1000.00 zł"));
+    QCOMPARE(Wpis(*t.okno, 2),
+             (QStringList{"      0.00", "2024-01-10", "2024-01-10", "     -5.00", "         0"}));
+    QCOMPARE(t.okno->Pamiec.Wpis(2).Uwagi, QStringLiteral("wpłata 1 z 2024-01-10: 5.00 zł"));
     QCOMPARE(Wpis(*t.okno, 4),
-             (QStringList{"    509.63", "2024-02-01", "2024-02-29", "     14.78", "        29"}));
-    QCOMPARE(t.ui().Panel11->text(), QStringLiteral("4"));
+             (QStringList{"   -397.00", "2024-01-20", "2024-01-20", "    -15.00", "         0"}));
+    QCOMPARE(Wpis(*t.okno, 7),
+             (QStringList{"      0.00", "2024-02-01", "2024-02-29", "     14.78", "        29"}));
+    QCOMPARE(t.okno->Pamiec.Wpis(7).Uwagi, QStringLiteral("okres 4 z 4: odsetki od 509.63 zł"));
+    QCOMPARE(t.ui().Panel11->text(), QStringLiteral("7"));
+    t.ui().sb9->click();
+    t.okno->Timer1Timer();
+    QCOMPARE(t.ui().nal->text(), QStringLiteral("    509.63"));
+    QCOMPARE(t.ui().ods->text(), QStringLiteral("     14.78"));
+    QCOMPARE(t.ui().sumangods->text(), QStringLiteral("    524.41"));
+    QCOMPARE(t.okno->pam.komorka(6, 4), QStringLiteral("wpłata 2 z 2024-01-20: 412.00 zł"));
+    t.ui().SpeedButton3->click();
     u.sb2->click();
-    QCOMPARE(t.okno->Pamiec.LiczbaWpisow(), 4);
+    QCOMPARE(t.okno->Pamiec.LiczbaWpisow(), 7);
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     QCOMPARE(t.skrypt.komunikaty.last().tytul, QStringLiteral("Uwaga !"));
     QCOMPARE(t.skrypt.komunikaty.last().tekst,
              QStringLiteral("Wynik tego wyliczenia jest już umieszczony w pamięci."));
 
-    // A memory without room for all four periods takes none of them.
+    // A memory without room for all seven rows takes none of them.
     u.sb1->click();
-    while (t.okno->Pamiec.LiczbaWpisow() < PamiecWynikow::Rozmiar - 3)
+    while (t.okno->Pamiec.LiczbaWpisow() < PamiecWynikow::Rozmiar - 6)
         t.okno->Pamiec.Dopisz(t.okno->Pamiec.Wpis(1));
     u.sb2->click();
-    QCOMPARE(t.okno->Pamiec.LiczbaWpisow(), PamiecWynikow::Rozmiar - 3);
+    QCOMPARE(t.okno->Pamiec.LiczbaWpisow(), PamiecWynikow::Rozmiar - 6);
     QCOMPARE(t.skrypt.komunikaty.last().tekst, KomunikatPamiecPelna());
 
     // The export: Windows-1250, ";" and CR LF, the header row first.
@@ -212,17 +227,31 @@ void TestOknaWplat::stawkaUmownaIFiltry()
     QCOMPARE(okno.wplaty.komorka(0, 0), QStringLiteral("20240110"));
     QCOMPARE(okno.wplaty.komorka(1, 0), QStringLiteral("25.00"));
     okno.wplaty.ustawKomorke(0, 0, QStringLiteral("2024-01-10"));
+    // An amount with thousands separators is read whole, not squeezed into "1.025.00".
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.025,00"));
+    u.wplaty->setCurrentCell(1, 1);
+    QApplication::sendEvent(u.wplaty, &ctrlV);
+    QCOMPARE(okno.wplaty.komorka(1, 1), QStringLiteral("1025.00"));
+    okno.wplaty.ustawKomorke(1, 1, QString());
 
     // The daily rate is asked once for the whole schedule; Cancel computes nothing.
     u.sb1->click();
     QCOMPARE(t.skrypt.zapytania.size(), 1);
     QCOMPARE(t.skrypt.zapytania.last(),
-             qMakePair(QStringLiteral("Razarad umowne"), QStringLiteral("Podaj dzienną stawkę procentową")));
+             qMakePair(QStringLiteral("Razarad umowne"), TekstyWyliczen::ZachetaStawki));
+    QCOMPARE(u.harmonogram->rowCount(), 0);
+    // A yearly rate typed as a daily one is questioned; No computes nothing.
+    t.skrypt.wpisy << QStringLiteral("14");
+    t.skrypt.odpowiedzi = {Odpowiedz::Nie};
+    u.sb1->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QCOMPARE(t.skrypt.komunikaty.last().tekst, PytanieOStawke(14));
+    QCOMPARE(t.skrypt.komunikaty.last().przyciski, Przyciski::TakNie);
     QCOMPARE(u.harmonogram->rowCount(), 0);
     // 0.1 % a day: 10 days on 1000.40 = 10.004 -> 10.00, then 50 days on 985.40 = 49.27.
     t.skrypt.wpisy << QStringLiteral("0,1");
     u.sb1->click();
-    QCOMPARE(t.skrypt.zapytania.size(), 2);
+    QCOMPARE(t.skrypt.zapytania.size(), 3);
     QCOMPARE(Wiersz(okno, 0).mid(4, 6), (QStringList{"10.00", "25.00", "10.00", "15.00", "0.00", "985.40"}));
     QCOMPARE(Wiersz(okno, 1).mid(2, 3), (QStringList{"50", "985.40", "49.27"}));
     QCOMPARE(u.razem->text(), QStringLiteral("1034.67"));

@@ -48,6 +48,8 @@ private slots:
     void pytanieOZastapienie_data();
     void pytanieOZastapienie();
     void tabela2Odmowa();
+    void wypelnienieNadNiezapisanymiZmianami_data();
+    void wypelnienieNadNiezapisanymiZmianami();
     void wyliczenieNaTabeliUstawowej();
 };
 
@@ -158,11 +160,44 @@ void TestStawekOkna::tabela2Odmowa()
     QCOMPARE(Wiersz(okno, 0), (QStringList{"2007-01-01", "", "", "", ""}));
     QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/nazwy.dat")).mid(0, 31), QByteArray(31, '\0'));
 
+    t.skrypt.odpowiedzi = {Odpowiedz::Nie}; // table 1's typed row is not kept
     t.ui().r4->click();
     QVERIFY(Akcja(okno, "Odsetki w transakcjach handlowych")->isEnabled());
     Akcja(okno, "Odsetki w transakcjach handlowych")->trigger();
     QCOMPARE(Wiersz(okno, 0), (QStringList{"2008-01-01", "2008-12-14", "365", "11.5", "1"}));
     QCOMPARE(t.ui().r4->text(), QStringLiteral("Odsetki handlowe"));
+}
+
+void TestStawekOkna::wypelnienieNadNiezapisanymiZmianami_data()
+{
+    QTest::addColumn<int>("odpowiedz");
+    QTest::addColumn<bool>("zapisane");
+    QTest::addColumn<bool>("wypelnione");
+    QTest::newRow("yes saves, then fills") << int(Odpowiedz::Tak) << true << true;
+    QTest::newRow("no drops the edits") << int(Odpowiedz::Nie) << false << true;
+    QTest::newRow("cancel keeps the grid") << int(Odpowiedz::Anuluj) << false << false;
+}
+
+void TestStawekOkna::wypelnienieNadNiezapisanymiZmianami()
+{
+    QFETCH(int, odpowiedz);
+    QFETCH(bool, zapisane);
+    QFETCH(bool, wypelnione);
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    const QStringList wpisany{"2020-01-01", "", "365", "9", ""};
+    for (int k = 0; k < 4; ++k)
+        okno.od.ustawKomorke(k, 0, wpisany[k]);
+    t.skrypt.odpowiedzi = {Odpowiedz(odpowiedz)};
+    Akcja(okno, "Odsetki w transakcjach handlowych")->trigger();
+    // One question only: the table's file keeps what it had, whatever the answer.
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QCOMPARE(t.skrypt.komunikaty[0].tekst, QStringLiteral("Zapisać zmiany w tabeli 1?"));
+    QCOMPARE(t.skrypt.komunikaty[0].przyciski, Przyciski::TakNieAnuluj);
+    QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat")).mid(0, 12),
+             zapisane ? OczekiwanePole(11, "2020-01-01") : QByteArray(12, '\0'));
+    QCOMPARE(Wiersz(okno, 0).mid(0, 4),
+             wypelnione ? (QStringList{"2008-01-01", "2008-12-14", "365", "11.5"}) : wpisany.mid(0, 4));
 }
 
 void TestStawekOkna::wyliczenieNaTabeliUstawowej()

@@ -19,6 +19,7 @@ public:
     QString kwota;
     int raporty = 0, uwagi = 0;
     std::optional<QString> PytajStawke() override { return QStringLiteral("0.05"); }
+    bool PotwierdzStawke(const QString &) override { return true; }
     std::optional<QString> PytajKwoteSymulacji() override { return kwota; }
     void Uwaga(const QString &) override { ++uwagi; }
     void Raport(const QString &) override { ++raporty; }

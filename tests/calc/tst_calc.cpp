@@ -28,6 +28,14 @@ public:
             return stawki.takeFirst();
         return stalaStawka;
     }
+    // Questions about a high rate; answered from `potwierdzenia`, No when it is empty.
+    QStringList pytaniaOWysokaStawke;
+    QList<bool> potwierdzenia;
+    bool PotwierdzStawke(const QString &pytanie) override
+    {
+        pytaniaOWysokaStawke << pytanie;
+        return !potwierdzenia.isEmpty() && potwierdzenia.takeFirst();
+    }
     std::optional<QString> PytajKwoteSymulacji() override
     {
         ++pytaniaOKwote;
@@ -137,8 +145,9 @@ bool RowneWyniki(const WynikWyliczenia &a, const WynikWyliczenia &b)
            Identyczne(a.LacznieRazarad, b.LacznieRazarad) && a.LacznieDniZwloki == b.LacznieDniZwloki;
 }
 
-// The plain simulation (a full calculation per step), with the
-// 36600-step bound; the rate prompt answers from FalszyweDialogi::stalaStawka.
+// The plain simulation (a full calculation per step, the one-day range first, the report naming the
+// last end date whose interest does not exceed the sum), with the 36600-day bound; the rate prompt
+// answers from FalszyweDialogi::stalaStawka.
 void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabeli> &t, const QString &dzis,
                        DialogiWyliczen &d, const QString &odpowiedz)
 {
@@ -146,23 +155,32 @@ void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabe
     a.replace(',', '.');
     const double S = CzytajLiczbe(a);
     const QString koniec = s.dodnia;
-    s.dodnia = s.oddnia;
+    QString poprzednia;
     for (int krok = 1;; ++krok) {
-        s.dodnia = NastepnyDzien(s.dodnia);
+        s.dodnia = krok == 1 ? s.oddnia : NastepnyDzien(s.dodnia);
         WyliczRazaradOdKwoty(s, w, t, dzis, d);
         if (w.BladWyliczenia || !w.WynikDostepny)
             return;
-        if (w.LacznieRazarad > S || s.dodnia == koniec)
+        if (w.LacznieRazarad > S) {
+            if (krok == 1) {
+                d.Raport(RaportBrakuPokrycia(a, s.kwota, s.oddnia, s.kwotaodsetek, koniec));
+                return;
+            }
+            s.dodnia = poprzednia;
+            WyliczRazaradOdKwoty(s, w, t, dzis, d);
             break;
-        if (krok >= MaksymalnaLiczbaKrokowSymulacji) {
+        }
+        if (s.dodnia == koniec)
+            break;
+        if (krok > MaksymalnaLiczbaKrokowSymulacji) {
             w.BladWyliczenia = true;
             w.WynikDostepny = false;
             d.Uwaga(SymulacjaPrzerwana);
             return;
         }
+        poprzednia = s.dodnia;
     }
-    d.Raport("Podana kwota " + a + " zł wystarczy do zapłacenia odsetek od kwoty " + s.kwota +
-             " zł począwszy od daty " + s.oddnia + " do " + s.dodnia);
+    d.Raport(RaportSymulacji(a, s.kwota, s.oddnia, s.dodnia, koniec));
 }
 
 } // namespace
@@ -192,6 +210,10 @@ private slots:
     void czytajLiczbe();
     void formatKwoty_data();
     void formatKwoty();
+    void odczytWklejonejKwoty_data();
+    void odczytWklejonejKwoty();
+    void kwotaZWielomaSeparatorami_data();
+    void kwotaZWielomaSeparatorami();
 
     // ---- interest from a principal
     void znajdzWiersz_data();
@@ -204,6 +226,8 @@ private slots:
     void odsetkiUmowne_data();
     void odsetkiUmowne();
     void odsetkiUmowneAnulowane();
+    void wysokaStawkaUmowna_data();
+    void wysokaStawkaUmowna();
     void komunikaty_data();
     void komunikaty();
     void pustaKwotaNicNieRobi();
@@ -222,6 +246,8 @@ private slots:
 
     // ---- payment simulation
     void symulacjaPrzykladu();
+    void symulacjaOstatniPokrytyDzien_data();
+    void symulacjaOstatniPokrytyDzien();
     void symulacjaJakWzorzec_data();
     void symulacjaJakWzorzec();
     void symulacjaNaGranicy_data();
@@ -435,6 +461,89 @@ void TestCalc::czytajLiczbe()
     QFETCH(double, liczba);
     QVERIFY2(Identyczne(CzytajLiczbe(tekst), liczba),
              qPrintable(QString::number(CzytajLiczbe(tekst), 'g', 17)));
+}
+
+void TestCalc::odczytWklejonejKwoty_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("kwota"); // empty: not read as an amount
+    QTest::newRow("Polish thousands") << "12.345,67"
+                                      << "12345.67";
+    QTest::newRow("blank thousands") << "12 345,67"
+                                     << "12345.67";
+    QTest::newRow("no-break spaces and zł") << QStringLiteral("12\u00a0345,67\u00a0zł") << "12345.67";
+    QTest::newRow("narrow no-break space, PLN") << QStringLiteral("1\u202f000 PLN") << "1000";
+    QTest::newRow("English thousands") << "1,234,567.89"
+                                       << "1234567.89";
+    QTest::newRow("thousands only") << "1.234.567"
+                                    << "1234567";
+    QTest::newRow("one group of three") << "1,234"
+                                        << "1234";
+    QTest::newRow("decimal comma") << "1234,5"
+                                   << "1234.5";
+    QTest::newRow("decimal point") << " 0.05 "
+                                   << "0.05";
+    QTest::newRow("plain digits") << "12345"
+                                  << "12345";
+    QTest::newRow("same mark twice") << "12.345.67"
+                                     << "";
+    QTest::newRow("mixed thousands") << "1,234.567,89"
+                                     << "";
+    QTest::newRow("three decimals") << "1234.567"
+                                    << "";
+    QTest::newRow("leading zero group") << "0.125"
+                                        << "";
+    QTest::newRow("group of two") << "12.34.56"
+                                  << "";
+    QTest::newRow("trailing separator") << "12."
+                                        << "";
+    QTest::newRow("sign") << "-12,50"
+                          << "";
+    QTest::newRow("letters") << "12 EUR"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestCalc::odczytWklejonejKwoty()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QString, kwota);
+    QCOMPARE(OdczytajWklejonaKwote(tekst).value_or(QString()), kwota);
+}
+
+void TestCalc::kwotaZWielomaSeparatorami_data()
+{
+    QTest::addColumn<int>("operacja"); // 0 sb16, 1 sb17, 2 sb13
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("interest from 12.345.67") << 0 << "12.345.67";
+    QTest::newRow("principal from 1.234.567.00") << 1 << "1.234.567.00";
+    QTest::newRow("simulation over 12.345.67") << 2 << "12.345.67";
+    QTest::newRow("simulation sum 1.000.5") << 3 << "1.000.5";
+}
+
+void TestCalc::kwotaZWielomaSeparatorami()
+{
+    // Read as a number, "12.345.67" would be 12.345: a message, never a result.
+    QFETCH(int, operacja);
+    QFETCH(QString, tekst);
+    StanOkna s = Stan(operacja == 3 ? QStringLiteral("1000") : tekst, "2007-06-01", "2007-07-31");
+    s.razem = operacja == 1 ? tekst : QString();
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.kwoty << tekst;
+    if (operacja == 0)
+        WyliczRazaradOdKwoty(s, w, TabelaDwuwierszowa(), Dzis, d);
+    else if (operacja == 1)
+        WyliczKwoteZOdsetek(s, w, TabelaDwuwierszowa(), Dzis, d);
+    else
+        SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QCOMPARE(d.uwagi, QStringList{KomunikatZlejKwoty(tekst)});
+    QVERIFY(d.uwagi[0].contains(tekst));
+    QVERIFY(d.raporty.isEmpty());
+    QVERIFY(s.kwotaodsetek.isEmpty() || s.kwotaodsetek == QStringLiteral("stare"));
+    QVERIFY(!w.WynikDostepny && w.BladWyliczenia);
+    QCOMPARE(d.pytaniaOKwote, operacja == 3 ? 1 : 0);
 }
 
 void TestCalc::formatKwoty_data()
@@ -724,6 +833,49 @@ void TestCalc::odsetkiUmowneAnulowane()
     QCOMPARE(w.LacznieRazarad, 8.0);
 }
 
+void TestCalc::wysokaStawkaUmowna_data()
+{
+    QTest::addColumn<QString>("stawka");
+    QTest::addColumn<QList<bool>>("odpowiedzi");
+    QTest::addColumn<QString>("odsetki"); // empty: no result
+    QTest::addColumn<QString>("roczna");  // the yearly equivalent the question names; empty: no question
+    // 14 typed from "14 % rocznie": 10 000 over 351 days would claim 491 400.00.
+    QTest::newRow("14 confirmed") << "14" << QList<bool>{true} << "491400.00"
+                                  << "Stawka 14 % dziennie to 5110.00 % w skali roku";
+    QTest::newRow("14 declined") << "14" << QList<bool>{false} << ""
+                                 << "Stawka 14 % dziennie to 5110.00 % w skali roku";
+    QTest::newRow("1,5 declined") << "1,5" << QList<bool>{false} << ""
+                                  << "Stawka 1.5 % dziennie to 547.50 % w skali roku";
+    QTest::newRow("exactly 1 % asks nothing") << "1" << QList<bool>{} << "35100.00"
+                                              << "";
+    QTest::newRow("0.05 asks nothing") << "0.05" << QList<bool>{} << "1755.00"
+                                       << "";
+}
+
+void TestCalc::wysokaStawkaUmowna()
+{
+    QFETCH(QString, stawka);
+    QFETCH(QList<bool>, odpowiedzi);
+    QFETCH(QString, odsetki);
+    QFETCH(QString, roczna);
+    StanOkna s = Stan("10000", "2024-01-01", "2024-12-16", false, true);
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.stawki << stawka;
+    d.potwierdzenia = odpowiedzi;
+    WyliczRazaradOdKwoty(s, w, {}, Dzis, d);
+    QCOMPARE(d.pytaniaOWysokaStawke.size(), roczna.isEmpty() ? 0 : 1);
+    if (!roczna.isEmpty()) {
+        QVERIFY2(d.pytaniaOWysokaStawke[0].startsWith(roczna), qPrintable(d.pytaniaOWysokaStawke[0]));
+        QVERIFY(d.pytaniaOWysokaStawke[0].contains(QStringLiteral("dziennie?")));
+    }
+    QCOMPARE(s.kwotaodsetek.trimmed(), odsetki);
+    QCOMPARE(w.WynikDostepny, !odsetki.isEmpty());
+    QVERIFY(d.uwagi.isEmpty() && !w.BladWyliczenia);
+    // The prompt says the rate is per day.
+    QVERIFY(ZachetaStawki.contains(QStringLiteral("jeden dzień")));
+}
+
 void TestCalc::komunikaty_data()
 {
     QTest::addColumn<QVector<WierszTabeli>>("tabela");
@@ -916,6 +1068,7 @@ void TestCalc::przepelnienie()
     w.WynikDostepny = true;
     FalszyweDialogi d;
     d.stawki << stawka;
+    d.potwierdzenia = {true}; // a rate above 1 % a day, confirmed
     QString tekst;
     try {
         if (zOdsetek)
@@ -1118,18 +1271,81 @@ void TestCalc::kwotaZOdsetekKomunikatyIBledy()
 
 void TestCalc::symulacjaPrzykladu()
 {
+    // The interest to 2007-06-19 is 5.21, more than the 5.00: the sum covers it only to 2007-06-18.
     StanOkna s = Stan("1000", "2007-06-01", "2007-07-31");
     WynikWyliczenia w;
     FalszyweDialogi d;
     d.kwoty << "5,00";
     SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
     QCOMPARE(d.raporty, QStringList({"Podana kwota 5.00 zł wystarczy do zapłacenia odsetek od kwoty 1000 zł "
-                                     "począwszy od daty 2007-06-01 do 2007-06-19"}));
+                                     "począwszy od daty 2007-06-01 do 2007-06-18\r\rW polu \"Do daty\" jest "
+                                     "teraz 2007-06-18 zamiast 2007-07-31: okno pokazuje wyliczenie do tego "
+                                     "dnia."}));
     QVERIFY(d.uwagi.isEmpty());
-    QCOMPARE(s.dodnia, "2007-06-19");
-    QCOMPARE(s.kwotaodsetek, P15("5.21"));
-    QCOMPARE(s.Label11, "Za 19 dni zwłoki");
+    QCOMPARE(s.dodnia, "2007-06-18");
+    QCOMPARE(s.kwotaodsetek, P15("4.93"));
+    QCOMPARE(s.Label11, "Za 18 dni zwłoki");
     QVERIFY(w.WynikDostepny && !w.BladWyliczenia);
+}
+
+void TestCalc::symulacjaOstatniPokrytyDzien_data()
+{
+    QTest::addColumn<QString>("suma");
+    QTest::addColumn<QString>("dodnia");   // the window's end date after the simulation
+    QTest::addColumn<QString>("odsetki");  // shown for that range
+    QTest::addColumn<QString>("poczatek"); // the report's beginning
+    // 1000 at 10 % on base 365: 0.27 a day (0.2739...), 4.93 for 18 days, 5.21 for 19.
+    QTest::newRow("exactly the interest of 18 days")
+        << QString::number(1000.0 * 18 * 0.1 / 365, 'g', 17) << "2007-06-18"
+        << "4.93"
+        << "Podana kwota %1 zł wystarczy do zapłacenia odsetek od kwoty 1000 zł począwszy od daty 2007-06-01 "
+           "do 2007-06-18";
+    QTest::newRow("one day covered") << "0.28"
+                                     << "2007-06-01"
+                                     << "0.27"
+                                     << "Podana kwota 0.28 zł wystarczy";
+    QTest::newRow("not even one day") << "0.27"
+                                      << "2007-06-01"
+                                      << "0.27"
+                                      << "Podana kwota 0.27 zł nie wystarczy do zapłacenia odsetek od kwoty "
+                                         "1000 zł nawet za jeden dzień: odsetki za dzień 2007-06-01 wynoszą "
+                                         "0.27 zł.";
+    QTest::newRow("a sum of 0") << "0"
+                                << "2007-06-01"
+                                << "0.27"
+                                << "Podana kwota 0 zł nie wystarczy";
+    QTest::newRow("the whole range, Do daty kept")
+        << "100"
+        << "2007-07-31"
+        << "18.41"
+        << "Podana kwota 100 zł wystarczy do zapłacenia odsetek od "
+           "kwoty 1000 zł począwszy od daty 2007-06-01 do 2007-07-31";
+}
+
+void TestCalc::symulacjaOstatniPokrytyDzien()
+{
+    QFETCH(QString, suma);
+    QFETCH(QString, dodnia);
+    QFETCH(QString, odsetki);
+    QFETCH(QString, poczatek);
+    poczatek.replace(QStringLiteral("%1"), suma);
+    StanOkna s = Stan("1000", "2007-06-01", "2007-07-31");
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    d.kwoty << suma;
+    SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
+    QCOMPARE(d.raporty.size(), 1);
+    QVERIFY2(d.raporty[0].startsWith(poczatek), qPrintable(d.raporty[0]));
+    // A changed end date is named; the whole range leaves it as it was, without a word.
+    QCOMPARE(d.raporty[0].contains(QStringLiteral("zamiast 2007-07-31")),
+             dodnia != QLatin1String("2007-07-31"));
+    QCOMPARE(s.dodnia, dodnia);
+    QCOMPARE(s.kwotaodsetek.trimmed(), odsetki);
+    // The window shows the calculation of the range it names, ready for the memory and the printout.
+    QCOMPARE(w.LacznieDniZwloki, DniMiedzyDatami(s.oddnia, dodnia));
+    QVERIFY(w.WynikDostepny && !w.BladWyliczenia);
+    const bool pokrywa = !d.raporty[0].contains(QStringLiteral("nie wystarczy"));
+    QCOMPARE(w.LacznieRazarad <= CzytajLiczbe(suma), pokrywa);
 }
 
 void TestCalc::symulacjaJakWzorzec_data()
@@ -1318,7 +1534,7 @@ void TestCalc::symulacjaNaGranicy()
         QVERIFY(Identyczne(CzytajLiczbe(dz.kwoty[0].value()), suma));
         SymulujSplate(z, w, t, "2030-01-01", dz);
         QCOMPARE(dz.raporty.size(), 1);
-        QCOMPARE(z.dodnia, suma == granica ? "2002-10-10" : "2002-10-09");
+        QCOMPARE(z.dodnia, suma == granica ? "2002-10-09" : "2002-10-08");
     }
 }
 
@@ -1352,8 +1568,8 @@ void TestCalc::symulacjaStawkaRazIAnulowanie()
                  << "99";
         SymulujSplate(s, w, {}, Dzis, d);
         QCOMPARE(d.pytaniaOStawke, 1);
-        QCOMPARE(s.dodnia, "2007-06-20");
-        QCOMPARE(s.kwotaodsetek, P15("10.05"));
+        QCOMPARE(s.dodnia, "2007-06-19");
+        QCOMPARE(s.kwotaodsetek, P15("9.54"));
         QCOMPARE(d.raporty.size(), 1);
     }
     {
@@ -1367,8 +1583,8 @@ void TestCalc::symulacjaStawkaRazIAnulowanie()
         SymulujSplate(s, w, {}, Dzis, d);
         QCOMPARE(d.pytaniaOStawke, 1);
         QVERIFY(d.raporty.isEmpty() && d.uwagi.isEmpty());
-        QCOMPARE(s.dodnia, "2007-06-02");
-        QCOMPARE(s.Label11, "Za 2 dni zwłoki");
+        QCOMPARE(s.dodnia, "2007-06-01");
+        QCOMPARE(s.Label11, "Za 1 dni zwłoki");
         QVERIFY(s.kwotaodsetek.isEmpty());
         QVERIFY(!w.WynikDostepny && !w.BladWyliczenia);
     }
@@ -1381,7 +1597,7 @@ void TestCalc::symulacjaStawkaRazIAnulowanie()
         SymulujSplate(s, w, TabelaDwuwierszowa(), Dzis, d);
         QCOMPARE(d.raporty.size(), 1);
         QVERIFY(d.raporty[0].contains(QString(150, '1')) && d.raporty[0].contains(QString(120, '9')));
-        QVERIFY(d.raporty[0].endsWith(" do 2007-06-02"));
+        QVERIFY(d.raporty[0].contains(" nawet za jeden dzień: odsetki za dzień 2007-06-01 wynoszą "));
     }
 }
 

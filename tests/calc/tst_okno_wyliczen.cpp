@@ -1,8 +1,8 @@
 // The calculator buttons of the main window: what the user types reaches the calculation, and what
 // it computes reaches the edits, labels, buttons and the results memory. The arithmetic itself is
 // checked in tst_calc; here a few worked cases show that the glue carries it through.
-#include "okno_testowe.h"
 #include "app/razarad_ui.h"
+#include "okno_testowe.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -121,7 +121,7 @@ void TestOknaWyliczen::odsetkiOdKwoty()
     if (umowne) {
         QCOMPARE(t.skrypt.zapytania.size(), 1);
         QCOMPARE(t.skrypt.zapytania.value(0).first, QStringLiteral("Razarad umowne"));
-        QCOMPARE(t.skrypt.zapytania.value(0).second, QStringLiteral("Podaj dzienną stawkę procentową"));
+        QCOMPARE(t.skrypt.zapytania.value(0).second, TekstyWyliczen::ZachetaStawki);
         // A contractual run has no table rows to report.
         QCOMPARE(QStringList({u.Label12->text(), u.Label13->text(), u.Label14->text()}), etykietyPrzed);
     } else {
@@ -220,9 +220,11 @@ void TestOknaWyliczen::filtrKlawiszyKwot()
     QVERIFY(pole);
     QTest::keyClicks(pole, QStringLiteral("1,5a0"));
     QCOMPARE(pole->text(), QStringLiteral("1.50"));
+    // A second point is refused.
     QTest::keyClicks(pole, QStringLiteral(" -x.2"));
+    QCOMPARE(pole->text(), QStringLiteral("1.502"));
     QTest::keyClick(pole, Qt::Key_Backspace);
-    QCOMPARE(pole->text(), QStringLiteral("1.50."));
+    QCOMPARE(pole->text(), QStringLiteral("1.50"));
 }
 
 void TestOknaWyliczen::zatrzymanieKomunikatem_data()
@@ -357,14 +359,17 @@ void TestOknaWyliczen::doPamieciPoNieudanymWyliczeniu()
         okno.od.ustawKomorke(2, 0, QStringLiteral("0"));
         break;
     }
+    // The change took the old total away with the result; the user types the total again.
+    QCOMPARE(u.razem->text(), QString());
+    u.razem->setText(QStringLiteral("        1018.41"));
     u.sb17->click();
     QCOMPARE(u.razem->text(), QStringLiteral("        1018.41")); // the total typed stays
     QCOMPARE(u.kwota->text(), QString());
     const qsizetype pokazane = t.skrypt.komunikaty.size();
     okno.Timer1Timer();
-    QVERIFY(u.sb10->isEnabled());
+    QVERIFY(!u.sb10->isEnabled());
 
-    u.sb10->click();
+    okno.sb10Click();
     QCOMPARE(t.skrypt.komunikaty.size(), pokazane + 1);
     QCOMPARE(t.skrypt.komunikaty.constLast().tytul, Uwaga);
     QCOMPARE(t.skrypt.komunikaty.constLast().tekst,
@@ -379,10 +384,11 @@ void TestOknaWyliczen::symulacja_data()
     QTest::addColumn<QString>("odsetki");
     QTest::addColumn<QString>("dni");
     QTest::addColumn<QString>("przedzialy");
+    // The interest to 2007-06-19 (5.21) exceeds the sum: it covers the range to 2007-06-18.
     QTest::newRow("sum runs out in June") << "5,00"
-                                          << "2007-06-19"
-                                          << "           5.21"
-                                          << "Za 19 dni zwłoki"
+                                          << "2007-06-18"
+                                          << "           4.93"
+                                          << "Za 18 dni zwłoki"
                                           << "Przedziały dat 1";
     QTest::newRow("sum lasts to the end date") << "100"
                                                << "2007-07-31"
@@ -419,11 +425,17 @@ void TestOknaWyliczen::symulacja()
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     const PlatformaSkryptowa::Pokazany &raport = t.skrypt.komunikaty.constFirst();
     QCOMPARE(raport.tytul, QStringLiteral("Informacja o wyliczeniu symulacyjnym odsetek"));
-    QCOMPARE(raport.tekst,
-             QStringLiteral("Podana kwota ") + QString(suma).replace(',', '.') +
-                 QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty 1000 zł począwszy od daty "
-                                "2007-06-01 do ") +
-                 koniec);
+    QCOMPARE(
+        raport.tekst,
+        QStringLiteral("Podana kwota ") + QString(suma).replace(',', '.') +
+            QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty 1000 zł począwszy od daty "
+                           "2007-06-01 do ") +
+            koniec +
+            (koniec == QLatin1String("2007-07-31")
+                 ? QString()
+                 : QStringLiteral("\r\rW polu \"Do daty\" jest teraz %1 zamiast 2007-07-31: okno pokazuje "
+                                  "wyliczenie do tego dnia.")
+                       .arg(koniec)));
     QCOMPARE(raport.przyciski, Przyciski::OK);
     QCOMPARE(raport.ikona, Ikona::Brak);
     // The window shows the calculation of the reported range.
@@ -456,9 +468,10 @@ void TestOknaWyliczen::oknoPokazujeStanPrzedOknemDialogowym_data()
     QTest::addColumn<bool>("umowne");
     QTest::addColumn<QString>("oddnia");
     QTest::addColumn<QString>("Label11");
-    // A previous run over June 2007 left its result and "Za 30 dni zwłoki" on screen.
+    // A previous run over June 2007 left "Za 30 dni zwłoki" on screen; the change of the dates took it
+    // away, and a run that stops at the date check writes no count of its own.
     QTest::newRow("date message") << false << "2007-6-01"
-                                  << "Za 30 dni zwłoki";
+                                  << "Za .... dni zwłoki";
     QTest::newRow("start-date message") << false << "2006-12-31"
                                         << "Za 213 dni zwłoki";
     QTest::newRow("contractual rate prompt") << true << "2007-06-01"

@@ -188,7 +188,7 @@ void TestRekompensaty::zaokraglenie()
     QFETCH(int, euro);
     QFETCH(QString, kurs);
     QFETCH(QString, zlote);
-    QCOMPARE(GroszeTekst(RekompensataGrosze(euro, *CzytajKurs(kurs))), zlote);
+    QCOMPARE(TekstGroszy(RekompensataGrosze(euro, *CzytajKurs(kurs))), zlote);
 }
 
 void TestRekompensaty::daneWbudowaneJakZrodlo()
@@ -303,7 +303,7 @@ void TestRekompensaty::przykladyZNotatek()
     const WynikRekompensaty r = WyliczRekompensate(*CzytajGrosze(kwota), dataTransakcji, termin, Wbudowane());
     QVERIFY(r.kurs);
     QCOMPARE(r.kurs->nrTabeli, nrTabeli);
-    QCOMPARE(GroszeTekst(r.grosze), zlote);
+    QCOMPARE(TekstGroszy(r.grosze), zlote);
 }
 
 void TestRekompensaty::brakujacyMiesiacZKursuUzytkownika()
@@ -330,7 +330,7 @@ void TestRekompensaty::brakujacyMiesiacZKursuUzytkownika()
     r = wylicz(); // read back from the file, as at a later start
     QVERIFY(r.kurs);
     QCOMPARE(*r.kurs, wpisany);
-    QCOMPARE(GroszeTekst(r.grosze), QStringLiteral("169.34"));
+    QCOMPARE(TekstGroszy(r.grosze), QStringLiteral("169.34"));
     QCOMPARE(CzytajPlik(plik), QByteArray("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n"
                                           "2026-05\t2026-05-29\t104/A/NBP/2026\t4.2335\twpisany\n"));
 

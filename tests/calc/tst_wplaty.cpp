@@ -222,6 +222,7 @@ void TestWplat::bezWplatJakWyliczenieGlowne()
     struct Cisza : DialogiWyliczen
     {
         std::optional<QString> PytajStawke() override { return std::nullopt; }
+        bool PotwierdzStawke(const QString &) override { return false; }
         std::optional<QString> PytajKwoteSymulacji() override { return std::nullopt; }
         void Uwaga(const QString &) override {}
         void Raport(const QString &) override {}

@@ -26,6 +26,11 @@ public:
         ++pytania;
         return stawka;
     }
+    bool PotwierdzStawke(const QString &pytanie) override
+    {
+        teksty << pytanie;
+        return true;
+    }
     std::optional<QString> PytajKwoteSymulacji() override { return kwota; }
     void Uwaga(const QString &tekst) override { teksty << tekst; }
     void Raport(const QString &tekst) override { teksty << tekst; }
@@ -103,37 +108,56 @@ bool Ograniczone(const QVector<WierszTabeli> &t, const StanOkna &s)
     return true;
 }
 
-// The simulation as defined: a full calculation for each step.
+// The simulation as defined: a full calculation for each step, the one-day range first; the report
+// names the last end date whose interest does not exceed the sum.
 void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabeli> &t, const QString &dzis,
                        Dialogi &d)
 {
     if (s.kwota.isEmpty() || s.oddnia.isEmpty())
         return;
+    if (LiczbaSeparatorow(s.kwota) > 1) {
+        w.BladWyliczenia = true;
+        d.Uwaga(KomunikatZlejKwoty(s.kwota));
+        return;
+    }
     const std::optional<QString> odpowiedz = d.PytajKwoteSymulacji();
     if (!odpowiedz)
         return;
-    QString a = *odpowiedz;
+    QString a = OdczytajWklejonaKwote(*odpowiedz).value_or(*odpowiedz);
+    if (LiczbaSeparatorow(a) > 1) {
+        w.BladWyliczenia = true;
+        d.Uwaga(KomunikatZlejKwoty(*odpowiedz));
+        return;
+    }
     a.replace(QLatin1Char(','), QLatin1Char('.'));
     const double S = CzytajLiczbe(a);
     const QString koniec = s.dodnia;
-    s.dodnia = s.oddnia;
+    QString poprzednia;
     for (int krok = 1;; ++krok) {
-        s.dodnia = NastepnyDzien(s.dodnia);
+        s.dodnia = krok == 1 ? s.oddnia : NastepnyDzien(s.dodnia);
         WyliczRazaradOdKwoty(s, w, t, dzis, d);
         if (w.BladWyliczenia || !w.WynikDostepny)
             return;
-        if (w.LacznieRazarad > S || s.dodnia == koniec)
+        if (w.LacznieRazarad > S) {
+            if (krok == 1) {
+                d.Raport(RaportBrakuPokrycia(a, s.kwota, s.oddnia, s.kwotaodsetek, koniec));
+                return;
+            }
+            s.dodnia = poprzednia;
+            WyliczRazaradOdKwoty(s, w, t, dzis, d);
             break;
-        if (krok >= MaksymalnaLiczbaKrokowSymulacji) {
+        }
+        if (s.dodnia == koniec)
+            break;
+        if (krok > MaksymalnaLiczbaKrokowSymulacji) {
             w.BladWyliczenia = true;
             w.WynikDostepny = false;
             d.Uwaga(TekstyWyliczen::SymulacjaPrzerwana);
             return;
         }
+        poprzednia = s.dodnia;
     }
-    d.Raport(QStringLiteral("Podana kwota ") + a +
-             QStringLiteral(" zł wystarczy do zapłacenia odsetek od kwoty ") + s.kwota +
-             QStringLiteral(" zł począwszy od daty ") + s.oddnia + QStringLiteral(" do ") + s.dodnia);
+    d.Raport(RaportSymulacji(a, s.kwota, s.oddnia, s.dodnia, koniec));
 }
 
 bool Rowne(const StanOkna &a, const StanOkna &b)

@@ -1,4 +1,5 @@
 // Results memory, summary files and the spreadsheet export.
+#include "calc/liczby.h"
 #include "memory/dialogi_zestawienia.h"
 #include "memory/pamiec.h"
 #include "memory/zestawienie.h"
@@ -70,6 +71,11 @@ private slots:
     void pelnaPamiecOdmawia();
     void pokazZachowujeUwagiILpPliku();
     void kasujPamiec();
+    void niezapisane_data();
+    void niezapisane();
+    void wierszeHarmonogramuSumujaSie_data();
+    void wierszeHarmonogramuSumujaSie();
+    void wierszRekompensaty();
 
     // Summary file
     void zapisIOdczyt();
@@ -267,6 +273,116 @@ void TestPamieci::kasujPamiec()
     POROWNAJ_ZESTAWIENIA(siatka, Zestawienie());
     pamiec.Dopisz(WpisNr(9));
     QCOMPARE(pamiec.Wpis(1), WpisNr(9));
+}
+
+void TestPamieci::niezapisane_data()
+{
+    // Steps: "d" store, "p" fill the grid from the memory, "z" save the grid, "w" read a file into
+    // it, "k1" delete row 1, "x" clear the memory.
+    QTest::addColumn<QStringList>("kroki");
+    QTest::addColumn<int>("niezapisane");
+    QTest::newRow("stored, never saved") << QStringList{"d", "d"} << 2;
+    QTest::newRow("saved without showing") << QStringList{"d", "z"} << 1;
+    QTest::newRow("shown and saved") << QStringList{"d", "d", "p", "z"} << 0;
+    QTest::newRow("stored after showing") << QStringList{"d", "p", "d", "z"} << 1;
+    QTest::newRow("a file read over the grid") << QStringList{"d", "p", "w", "z"} << 1;
+    QTest::newRow("saved row deleted") << QStringList{"d", "d", "p", "z", "d", "k1"} << 1;
+    QTest::newRow("unsaved row deleted") << QStringList{"d", "p", "z", "d", "k2"} << 0;
+    QTest::newRow("memory cleared") << QStringList{"d", "d", "x"} << 0;
+}
+
+void TestPamieci::niezapisane()
+{
+    QFETCH(QStringList, kroki);
+    QFETCH(int, niezapisane);
+    PamiecWynikow pamiec;
+    Zestawienie siatka;
+    int i = 0;
+    for (const QString &krok : kroki) {
+        if (krok == QLatin1String("d"))
+            pamiec.Dopisz(WpisNr(++i));
+        else if (krok == QLatin1String("p"))
+            pamiec.Pokaz(siatka);
+        else if (krok == QLatin1String("z"))
+            pamiec.ZestawienieZapisane();
+        else if (krok == QLatin1String("w"))
+            pamiec.ZestawienieWczytane();
+        else if (krok.startsWith(QLatin1Char('k')))
+            pamiec.KasujWiersz(krok.mid(1).toInt(), siatka);
+        else if (krok == QLatin1String("x"))
+            pamiec.Kasuj(siatka);
+    }
+    QCOMPARE(pamiec.Niezapisane(), niezapisane);
+}
+
+void TestPamieci::wierszeHarmonogramuSumujaSie_data()
+{
+    QTest::addColumn<QString>("wplaty");
+    QTest::addColumn<bool>("najpierwNaleznosc");
+    QTest::newRow("no payment") << "" << false;
+    QTest::newRow("interest and part of the principal") << "2024-01-10=510" << false;
+    QTest::newRow("principal first") << "2024-01-10=510" << true;
+    QTest::newRow("two payments on one day") << "2024-01-10=20;2024-01-10=30" << false;
+    QTest::newRow("overpaid") << "2024-01-10=2000;2024-01-20=15" << false;
+    QTest::newRow("payment on the last day") << "2024-01-31=100" << false;
+}
+
+void TestPamieci::wierszeHarmonogramuSumujaSie()
+{
+    // 1000.00 at 36.5 % on base 365: 1.00 a day.
+    QFETCH(QString, wplaty);
+    QFETCH(bool, najpierwNaleznosc);
+    DaneWplat dane;
+    dane.naleznosc = 100000;
+    dane.odDnia = QStringLiteral("2024-01-01");
+    dane.doDnia = QStringLiteral("2024-01-31");
+    dane.zaliczanie = najpierwNaleznosc ? Zaliczanie::NajpierwNaleznosc : Zaliczanie::NajpierwOdsetki;
+    for (const QString &para : wplaty.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        dane.wplaty.append(
+            {para.section(QLatin1Char('='), 0, 0), *CzytajGrosze(para.section(QLatin1Char('='), 1))});
+    ZrodloStawek zrodlo;
+    zrodlo.tabela = QVector<WierszTabeli>(LiczbaWierszyTabeli);
+    zrodlo.tabela[0] = {"2024-01-01", "", "365", "36.5"};
+    zrodlo.dataDzisiejsza = QStringLiteral("2024-12-31");
+    const WynikWplat wynik = WyliczHarmonogram(dane, zrodlo);
+    QVERIFY(wynik.harmonogram);
+    const Harmonogram &h = *wynik.harmonogram;
+
+    const QVector<WpisPamieci> wpisy = WpisyHarmonogramu(h);
+    // Through the memory and the grid, as the memory panel adds them up.
+    PamiecWynikow pamiec;
+    for (const WpisPamieci &w : wpisy)
+        QCOMPARE(pamiec.Dopisz(w), StanDopisania::Dopisano);
+    Zestawienie siatka;
+    pamiec.Pokaz(siatka);
+    double naleznosc = 0, odsetki = 0;
+    int okresy = 0, wplatyWPamieci = 0;
+    for (int r = 1; r <= pamiec.LiczbaWpisow(); ++r) {
+        naleznosc += CzytajLiczbe(siatka.komorka(1, r));
+        odsetki += CzytajLiczbe(siatka.komorka(4, r));
+        const QString uwagi = siatka.komorka(6, r);
+        okresy += uwagi.startsWith(QStringLiteral("okres ")) ? 1 : 0;
+        wplatyWPamieci += uwagi.startsWith(QStringLiteral("wpłata ")) ? 1 : 0;
+        QVERIFY2(!uwagi.isEmpty() && uwagi.size() <= 50, qPrintable(uwagi));
+    }
+    // The principal once, the interest of every period, each payment taken off: what is still owed.
+    QCOMPARE(FormatKwoty(naleznosc, 0), TekstGroszy(h.naleznosc));
+    QCOMPARE(FormatKwoty(odsetki, 0), TekstGroszy(h.odsetki));
+    QCOMPARE(wplatyWPamieci, dane.wplaty.size());
+    QCOMPARE(okresy + wplatyWPamieci, pamiec.LiczbaWpisow());
+    QCOMPARE(siatka.komorka(1, 1).trimmed(), QStringLiteral("1000.00"));
+}
+
+void TestPamieci::wierszRekompensaty()
+{
+    WynikRekompensaty r;
+    r.euro = 70;
+    r.kurs = KursEuro{"2024-01", "2024-01-31", "021/A/NBP/2024", 43434, QString()};
+    r.grosze = 30404;
+    const WpisPamieci w = WpisRekompensaty(r, QStringLiteral("2024-02-15"));
+    QCOMPARE(w.Uwagi, QStringLiteral("rekompensata 70 EUR (kurs 4.3434 z 2024-01-31)"));
+    QCOMPARE((QStringList{w.Naleznosc, w.OdDnia, w.DoDnia, w.Razarad, w.IleDni}),
+             (QStringList{"      0.00", "2024-02-15", "2024-02-15", "    304.04", "         0"}));
 }
 
 void TestPamieci::zapisIOdczyt()

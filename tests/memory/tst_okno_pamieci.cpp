@@ -165,11 +165,12 @@ void TestOknaPamieci::doPamieciBezWyniku()
 {
     OknoTestowe t;
     Todsetki_f &okno = t.uruchom();
-    // A total typed by hand enables the button, but no calculation has run.
+    // A total typed by hand is no result: the button stays off, and the handler refuses.
     const QString stan = t.ui().Panel11->text();
     t.ui().razem->setText(QStringLiteral("1000"));
     okno.Timer1Timer();
-    t.ui().sb10->click();
+    QVERIFY(!t.ui().sb10->isEnabled());
+    okno.sb10Click();
     QCOMPARE(okno.Pamiec.LiczbaWpisow(), 0);
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     QCOMPARE(t.skrypt.komunikaty.value(0).tytul, TytulUwaga);

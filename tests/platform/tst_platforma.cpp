@@ -8,13 +8,17 @@
 #include "platform/pole_tekstowe.h"
 #include "platform/siatka.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -54,6 +58,8 @@ private slots:
     void rodzinaCzcionki_data();
     void rodzinaCzcionki();
     void wczytywanieCzcionek();
+    void czcionkaIKolorWJednymOknie_data();
+    void czcionkaIKolorWJednymOknie();
 };
 
 void TestPlatformy::sciezkaBezWzgleduNaWielkoscLiter_data()
@@ -489,6 +495,59 @@ void TestPlatformy::rodzinaCzcionki()
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(zadana), 12)).family(), QFontInfo(QFont(zadana, 12)).family());
 }
 
+void TestPlatformy::czcionkaIKolorWJednymOknie_data()
+{
+    QTest::addColumn<bool>("kolorWybrany"); // the colour dialog: OK with blue, or cancelled
+    QTest::addColumn<QColor>("kolor");
+    QTest::newRow("colour cancelled keeps the font") << false << QColor(Qt::red);
+    QTest::newRow("colour chosen") << true << QColor(Qt::blue);
+}
+
+void TestPlatformy::czcionkaIKolorWJednymOknie()
+{
+    // The print font is one dialog; its colour is a button of it, and a cancelled colour dialog
+    // loses neither the font chosen nor the colour there was.
+    QFETCH(bool, kolorWybrany);
+    QFETCH(QColor, kolor);
+    UstawCzcionkiZastepcze();
+    PlatformaQt qt;
+    int krok = 0;
+    QTimer zegar;
+    zegar.setInterval(20);
+    connect(&zegar, &QTimer::timeout, this, [&] {
+        auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!okno)
+            return;
+        if (krok == 0 && okno->objectName() == QLatin1String("CzcionkaWydruku")) {
+            okno->findChild<QFontDialog *>()->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 16));
+            krok = 1;
+            QMetaObject::invokeMethod(okno->findChild<QPushButton *>(QStringLiteral("kolor")), "click",
+                                      Qt::QueuedConnection);
+        } else if (krok == 1 && qobject_cast<QColorDialog *>(okno)) {
+            auto *kolory = static_cast<QColorDialog *>(okno);
+            krok = 2;
+            if (kolorWybrany) {
+                kolory->setCurrentColor(Qt::blue);
+                kolory->accept();
+            } else {
+                kolory->reject();
+            }
+        } else if (krok == 2 && okno->objectName() == QLatin1String("CzcionkaWydruku")) {
+            krok = 3;
+            okno->accept();
+        }
+    });
+    zegar.start();
+    const std::optional<WybranaCzcionka> wybrana =
+        qt.WybierzCzcionke(nullptr, {QFont(QStringLiteral("Liberation Sans"), 10), QColor(Qt::red)});
+    zegar.stop();
+    QCOMPARE(krok, 3);
+    QVERIFY(wybrana);
+    QCOMPARE(wybrana->czcionka.family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(wybrana->czcionka.pointSize(), 16);
+    QCOMPARE(wybrana->kolor, kolor);
+}
+
 QTEST_MAIN(TestPlatformy)
 // The background load is waited for however it ends, and leaves the font database whole.
 void TestPlatformy::wczytywanieCzcionek()
@@ -502,7 +561,8 @@ void TestPlatformy::wczytywanieCzcionek()
         WczytywanieCzcionek bezCzekania; // its destructor waits
     }
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
-    QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(QStringLiteral("Arial")))).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(QStringLiteral("Arial")))).family(),
+             QStringLiteral("Liberation Sans"));
 }
 
 #include "tst_platforma.moc"

@@ -2,10 +2,10 @@
 // (24 dots a grid unit).
 #include "wydruki_testowe.h"
 
+#include "app/razarad_ui.h"
 #include "notepad/logowania.h"
 #include "platform/czas.h"
 #include "print/strona.h"
-#include "app/razarad_ui.h"
 #include "ustawienia.h"
 
 #include <QStringEncoder>
@@ -113,6 +113,7 @@ private slots:
     void wyliczenieBezBlokow();
     void zestawienie_data();
     void zestawienie();
+    void zestawienieSumujeDrukowaneWiersze();
     void tabela();
     void notatnik();
     void notatnikStrony_data();
@@ -492,6 +493,27 @@ void TestWydrukow::zestawienie()
     }
 }
 
+void TestWydrukow::zestawienieSumujeDrukowaneWiersze()
+{
+    OknaWydrukow t;
+    t.Pamiec(3);
+    // A row without "Lp" is not printed, so its amounts are not in the printed totals either.
+    t.okno->pam.ustawKomorke(1, 10, QStringLiteral("5000.00"));
+    t.okno->pam.ustawKomorke(4, 10, QStringLiteral("50.00"));
+    t.okno->Timer1Timer();
+    t.ui().SpeedButton2->click();
+    t.firma->ui()->SpeedButton2->click();
+    QCOMPARE(t.skrypt.zadania.size(), 1);
+    const QList<Op> teksty = Teksty(t.skrypt.zadania[0]);
+    const auto jest = [&teksty](const QString &tekst) {
+        return std::any_of(teksty.begin(), teksty.end(),
+                           [&tekst](const Op &op) { return op.tekst == tekst; });
+    };
+    QVERIFY(jest(QStringLiteral("    300.00")));
+    QVERIFY(jest(QStringLiteral("      3.00")));
+    QVERIFY(!jest(QStringLiteral("   5300.00")) && !jest(QStringLiteral("5000.00")));
+}
+
 void TestWydrukow::tabela()
 {
     OknaWydrukow t;
@@ -590,8 +612,10 @@ void TestWydrukow::notatnikStrony_data()
 {
     QTest::addColumn<int>("linie");
     QTest::addColumn<QList<int>>("naStronach");
-    QTest::newRow("51 lines and an empty page") << 51 << QList<int>{51, 0};
+    // A full last page ends the printout: no blank sheet after it.
+    QTest::newRow("51 lines, one page") << 51 << QList<int>{51};
     QTest::newRow("52 lines") << 52 << QList<int>{51, 1};
+    QTest::newRow("102 lines, two pages") << 102 << QList<int>{51, 51};
     QTest::newRow("103 lines") << 103 << QList<int>{51, 51, 1};
 }
 

@@ -6,13 +6,13 @@
 
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "platform/bledy.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
 #include "print/czcionki.h"
 #include "ui_firma.h"
 #include "ui_logowania.h"
-#include "app/razarad_ui.h"
 
 #include <functional>
 #include <memory>
@@ -93,6 +93,7 @@ struct OknaWydrukow
         w.RodzajWyliczenia = 1;
         ui().naleznoscgl->setText(QStringLiteral("1000.00"));
         ui().kwotaodsetek->setText(QStringLiteral("123.45"));
+        w.WynikDostepny = true;
         okno->Timer1Timer();
     }
 
