@@ -22,8 +22,9 @@ bool Todsetki_f::ZamknijPoPytaniu(const QString &tytul)
         return false;
     // The memory lives only while the program runs.
     if (const int niezapisane = Pamiec.Niezapisane();
-        niezapisane > 0 && platforma().Komunikat(this, tytul, KomunikatNiezapisanychWynikow(niezapisane),
-                                                 Przyciski::TakNie) != Odpowiedz::Tak)
+        niezapisane > 0 &&
+        platforma().Komunikat(this, tytul, KomunikatNiezapisanychWynikow(niezapisane), Przyciski::TakNie,
+                              Ikona::Brak, Odpowiedz::Nie) != Odpowiedz::Tak)
         return false;
     Wygaszaj();
     try {

@@ -40,8 +40,11 @@ class Platforma
 public:
     virtual ~Platforma() = default;
 
+    // `domyslna`: the button Enter presses, for a question whose Yes would lose something; otherwise
+    // the first.
     virtual Odpowiedz Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst,
-                                Przyciski przyciski, Ikona ikona = Ikona::Brak) = 0;
+                                Przyciski przyciski, Ikona ikona = Ikona::Brak,
+                                Odpowiedz domyslna = Odpowiedz::OK) = 0;
     // The standard error box of an event handler that ended with an error.
     virtual void PokazBlad(const QString &tekst) = 0;
     // Input box with OK and Cancel; nullopt on Cancel.

@@ -74,7 +74,7 @@ const char *const Kalkulatory[] = {"gnome-calculator", "kcalc",         "mate-ca
 } // namespace
 
 Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst,
-                                 Przyciski przyciski, Ikona ikona)
+                                 Przyciski przyciski, Ikona ikona, Odpowiedz domyslna)
 {
     QMessageBox::StandardButtons przyciskiQt = QMessageBox::Ok;
     if (przyciski == Przyciski::TakNie)
@@ -82,6 +82,10 @@ Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QS
     else if (przyciski == Przyciski::TakNieAnuluj)
         przyciskiQt = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox okno(IkonaQt(ikona), tytul, TekstKomunikatu(tekst), przyciskiQt, rodzic);
+    if (domyslna == Odpowiedz::Nie)
+        okno.setDefaultButton(QMessageBox::No);
+    else if (domyslna == Odpowiedz::Anuluj && przyciski == Przyciski::TakNieAnuluj)
+        okno.setDefaultButton(QMessageBox::Cancel);
     const KursorZwykly kursor;
     const int wynik = okno.exec();
     if (przyciski == Przyciski::OK)

@@ -16,9 +16,9 @@ int KursorTeraz()
 } // namespace
 
 Odpowiedz PlatformaSkryptowa::Komunikat(QWidget *, const QString &tytul, const QString &tekst,
-                                        Przyciski przyciski, Ikona ikona)
+                                        Przyciski przyciski, Ikona ikona, Odpowiedz domyslna)
 {
-    komunikaty.append({tytul, tekst, przyciski, ikona});
+    komunikaty.append({tytul, tekst, przyciski, ikona, domyslna});
     if (przyOknie)
         przyOknie();
     kursory.append(KursorTeraz());

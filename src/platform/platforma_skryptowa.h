@@ -18,10 +18,11 @@ public:
         QString tekst;
         Przyciski przyciski;
         Ikona ikona;
+        Odpowiedz domyslna = Odpowiedz::OK;
     };
 
     Odpowiedz Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst, Przyciski przyciski,
-                        Ikona ikona = Ikona::Brak) override;
+                        Ikona ikona = Ikona::Brak, Odpowiedz domyslna = Odpowiedz::OK) override;
     void PokazBlad(const QString &tekst) override;
     std::optional<QString> PoleWprowadzania(QWidget *rodzic, const QString &tytul, const QString &zacheta,
                                             const QString &poczatkowy = QString()) override;

@@ -616,6 +616,9 @@ void TestOknaGlownego::niezapisaneZmianyPrzyKoncu()
     for (const PlatformaSkryptowa::Pokazany &k : t.skrypt.komunikaty)
         zadane << k.tekst;
     QCOMPARE(zadane, pytania);
+    // Enter on the memory question keeps the program open: the results are not lost by a keystroke.
+    if (wynikWPamieci)
+        QCOMPARE(t.skrypt.komunikaty.constLast().domyslna, Odpowiedz::Nie);
     QCOMPARE(t.skrypt.zakonczono, zakonczono);
     QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/razarad1.dat")).mid(7200, 12), OczekiwanePole(11, wPliku));
 }
