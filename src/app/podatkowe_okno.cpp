@@ -23,12 +23,7 @@ namespace {
 // The basic rates of the shipped tax table, read once.
 const QVector<StawkaOd> &StawkiTabeliPodatkowej()
 {
-    static const QVector<StawkaOd> stawki = [] {
-        QVector<QPair<QString, QString>> wiersze;
-        for (const StawkaUrzedowa &s : StawkiZDanych(StawkiUrzedowe::Podatkowe))
-            wiersze.append({s.od, s.stawka});
-        return StawkiPodstawowe(wiersze);
-    }();
+    static const QVector<StawkaOd> stawki = StawkiPodstawowe(StawkiZDanych(StawkiUrzedowe::Podatkowe));
     return stawki;
 }
 

@@ -116,18 +116,13 @@ QString TekstStawki(qint64 stawka)
     return t;
 }
 
-QVector<StawkaOd> StawkiPodstawowe(const QVector<QPair<QString, QString>> &wiersze)
+void DodajStawkePodstawowa(QVector<StawkaOd> &stawki, const QString &od, const QString &stawka)
 {
-    QVector<StawkaOd> stawki;
-    for (const auto &[od, stawka] : wiersze) {
-        const QDate dzien = Data(od);
-        const std::optional<qint64> s = CzytajKurs(stawka);
-        if (!JestData(od) || (!stawki.isEmpty() && dzien <= stawki.last().od) || !s || *s % 100 != 0)
-            throw BladProgramu(
-                QStringLiteral("Błędny wiersz tabeli odsetek podatkowych: %1 %2").arg(od, stawka));
-        stawki.append({dzien, *s});
-    }
-    return stawki;
+    const QDate dzien = Data(od);
+    const std::optional<qint64> s = CzytajKurs(stawka);
+    if (!JestData(od) || (!stawki.isEmpty() && dzien <= stawki.last().od) || !s || *s % 100 != 0)
+        throw BladProgramu(QStringLiteral("Błędny wiersz tabeli odsetek podatkowych: %1 %2").arg(od, stawka));
+    stawki.append({dzien, *s});
 }
 
 bool StawkaDostepna(RodzajZaleglosci rodzaj, RodzajStawki stawka, const QDate &pierwszyDzien)

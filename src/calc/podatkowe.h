@@ -18,7 +18,6 @@
 #include "calc/wplaty.h"
 
 #include <QDate>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,9 +74,17 @@ struct StawkaOd
 // "10.50", "5.125": at least two decimals.
 QString TekstStawki(qint64 stawka);
 
-// The basic rates from the rows of the shipped table (first day "RRRR-MM-DD", rate in percent with at
-// most two decimals, rows in date order). Throws BladProgramu on a row that is not such.
-QVector<StawkaOd> StawkiPodstawowe(const QVector<QPair<QString, QString>> &wiersze);
+// A row of the shipped table appended to the basic rates: its first day "RRRR-MM-DD", later than the
+// row before, and a rate in percent with at most two decimals. Throws BladProgramu on a row that is not.
+void DodajStawkePodstawowa(QVector<StawkaOd> &stawki, const QString &od, const QString &stawka);
+// The basic rates from the rows of the shipped table (anything with the texts `od` and `stawka`).
+template <class Wiersze> QVector<StawkaOd> StawkiPodstawowe(const Wiersze &wiersze)
+{
+    QVector<StawkaOd> stawki;
+    for (const auto &w : wiersze)
+        DodajStawkePodstawowa(stawki, w.od, w.stawka);
+    return stawki;
+}
 
 // Whether the law has the rate for this kind of arrears arising on `pierwszyDzien`, the first day of
 // delay: the basic rate always; the reduced one for taxes from 2009-01-01 (art. 56 § 1a OP, then

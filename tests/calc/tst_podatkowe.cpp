@@ -14,12 +14,7 @@ namespace {
 
 const QVector<StawkaOd> &Tabela()
 {
-    static const QVector<StawkaOd> t = [] {
-        QVector<QPair<QString, QString>> wiersze;
-        for (const StawkaUrzedowa &s : StawkiZDanych(StawkiUrzedowe::Podatkowe))
-            wiersze.append({s.od, s.stawka});
-        return StawkiPodstawowe(wiersze);
-    }();
+    static const QVector<StawkaOd> t = StawkiPodstawowe(StawkiZDanych(StawkiUrzedowe::Podatkowe));
     return t;
 }
 
@@ -615,8 +610,11 @@ void TestPodatkowe::tabelaUrzedowa()
     // The derivations rest on rows in date order with at most two decimals; a row that breaks this is
     // refused rather than computed with.
     QCOMPARE(Tabela().first().od, D("1998-01-01"));
-    QVERIFY_THROWS_EXCEPTION(BladProgramu, StawkiPodstawowe({{"2024-01-01", "10.125"}}));
-    QVERIFY_THROWS_EXCEPTION(BladProgramu, StawkiPodstawowe({{"2024-01-01", "10"}, {"2023-01-01", "11"}}));
+    using Wiersze = QVector<StawkaUrzedowa>;
+    QVERIFY_THROWS_EXCEPTION(BladProgramu, StawkiPodstawowe(Wiersze{{"2024-01-01", "10.125", "x"}}));
+    QVERIFY_THROWS_EXCEPTION(BladProgramu,
+                             StawkiPodstawowe(Wiersze{{"2024-01-01", "10", "x"}, {"2023-01-01", "11", "x"}}));
+    QVERIFY_THROWS_EXCEPTION(BladProgramu, StawkiPodstawowe(Wiersze{{"2024-13-01", "10", "x"}}));
     QVERIFY_THROWS_EXCEPTION(BladProgramu, OkresyOdsetek(100, D("1997-12-31"), D("1998-01-02"), Tabela()));
 }
 
