@@ -62,6 +62,7 @@ private slots:
     void wyliczenie();
     void progIZaokraglenie_data();
     void progIZaokraglenie();
+    void wektorV7JakWNotatce();
     void stawkiRodzajow_data();
     void stawkiRodzajow();
     void podzialProporcjonalny_data();
@@ -395,6 +396,20 @@ void TestPodatkowe::progIZaokraglenie()
         QVERIFY(!OpisOdsetek(w).startsWith(QLatin1String("Odsetek nie nalicza")));
     else
         QCOMPARE(OpisOdsetek(w), opis);
+}
+
+void TestPodatkowe::wektorV7JakWNotatce()
+{
+    // The note counts V7 from 2026-06-01, 30 days: 8.6301 would round to 9 but does not exceed 8.70.
+    OdcinekOdsetek o;
+    o.doDnia = D("2026-06-30");
+    o.okresy = OkresyOdsetek(100000, D("2026-06-01"), o.doDnia, Tabela());
+    QCOMPARE(Okresy(o.okresy), QStringLiteral("30@10.50"));
+    o.suma = o.okresy[0].odsetki;
+    RozliczOdcinek(o, RodzajZaleglosci::Podatkowa);
+    QCOMPARE(TekstDokladny(o.suma), QStringLiteral("8.6301"));
+    QVERIFY(o.ponizejProgu);
+    QCOMPARE(o.odsetki, 0);
 }
 
 void TestPodatkowe::stawkiRodzajow_data()
