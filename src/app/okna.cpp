@@ -57,6 +57,8 @@ void PodlaczOkna(Okna &o)
                 glowne->Drukuj();
             else if (tryb == 3)
                 glowne->DrukujWplaty();
+            else if (tryb == 4)
+                glowne->DrukujPodatkowe();
             else
                 glowne->DrukujZestawienie();
         };

@@ -28,6 +28,7 @@ class QLineEdit;
 class QRadioButton;
 class Trekompensata_f;
 class Twplaty_f;
+class Tpodatkowe_f;
 
 // Shown in a memory total that overflows.
 inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
@@ -136,6 +137,11 @@ public:
     void Wplaty1Click();
     void DrukujWplaty();
     Twplaty_f *Wplaty = nullptr;
+    // "Dodatki": tax-arrears and contribution interest, also created at its first opening
+    // (podatkowe_okno.cpp).
+    void Podatkowe1Click();
+    void DrukujPodatkowe();
+    Tpodatkowe_f *Podatkowe = nullptr;
     // Secondary windows, help and companions.
     void Historia1Click();
     void Narzedziaadministratora1Click();

@@ -73,6 +73,16 @@ Twplaty_f::Twplaty_f(Todsetki_f *glowne)
     }
     connect(m_ui->wplaty, &QTableWidget::cellChanged, this, &Twplaty_f::WyczyscWynik);
     connect(m_ui->kolejnosc, &QCheckBox::toggled, this, &Twplaty_f::WyczyscWynik);
+    connect(m_ui->proporcjonalnie, &QCheckBox::toggled, this, &Twplaty_f::WyczyscWynik);
+    // Three ways of allocating: neither box, the principal first, or in proportion.
+    connect(m_ui->kolejnosc, &QCheckBox::toggled, m_ui->proporcjonalnie, [this](bool zaznaczone) {
+        if (zaznaczone)
+            m_ui->proporcjonalnie->setChecked(false);
+    });
+    connect(m_ui->proporcjonalnie, &QCheckBox::toggled, m_ui->kolejnosc, [this](bool zaznaczone) {
+        if (zaznaczone)
+            m_ui->kolejnosc->setChecked(false);
+    });
     for (int numer = 1; numer <= 10; ++numer)
         if (auto *radio = glowne->findChild<QRadioButton *>(QStringLiteral("r%1").arg(numer)))
             connect(radio, &QRadioButton::toggled, this, &Twplaty_f::OpiszStawki);
@@ -132,10 +142,11 @@ void Twplaty_f::sb1Click()
     QVector<WierszWplaty> wiersze(LiczbaWierszyWplat);
     for (int w = 0; w < LiczbaWierszyWplat; ++w)
         wiersze[w] = {wplaty.komorka(0, w), wplaty.komorka(1, w)};
-    const bool najpierwNaleznosc = m_ui->kolejnosc->isChecked();
-    const SprawdzenieWplat sprawdzenie =
-        SprawdzWplaty(m_ui->naleznosc->text(), m_ui->oddnia->text(), m_ui->dodnia->text(), wiersze,
-                      najpierwNaleznosc ? Zaliczanie::NajpierwNaleznosc : Zaliczanie::NajpierwOdsetki);
+    const Zaliczanie zaliczanie = m_ui->proporcjonalnie->isChecked() ? Zaliczanie::Proporcjonalnie
+                                  : m_ui->kolejnosc->isChecked()     ? Zaliczanie::NajpierwNaleznosc
+                                                                     : Zaliczanie::NajpierwOdsetki;
+    const SprawdzenieWplat sprawdzenie = SprawdzWplaty(m_ui->naleznosc->text(), m_ui->oddnia->text(),
+                                                       m_ui->dodnia->text(), wiersze, zaliczanie);
     if (!sprawdzenie.dane) {
         uwaga(sprawdzenie.komunikat);
         return;
@@ -192,7 +203,9 @@ void Twplaty_f::sb1Click()
     m_warunki = {QStringLiteral("Należność główna %1 zł, odsetki od dnia %2 do dnia %3.")
                      .arg(TekstGroszy(dane.naleznosc), dane.odDnia, dane.doDnia),
                  opisStawek + BezKapitalizacji,
-                 najpierwNaleznosc
+                 zaliczanie == Zaliczanie::Proporcjonalnie
+                     ? QStringLiteral("Wpłaty zaliczane proporcjonalnie, art. 55 § 2 OP.")
+                 : zaliczanie == Zaliczanie::NajpierwNaleznosc
                      ? QStringLiteral("Wpłaty zaliczane najpierw na należność główną.")
                      : QStringLiteral("Wpłaty zaliczane najpierw na odsetki (art. 451 § 1 KC).")};
     m_doDnia = dane.doDnia;

@@ -4,8 +4,12 @@
 
 namespace {
 
-// From this day a Saturday at the end of a term moves it as a day off does.
-const QDate SobotaOd(2017, 1, 1);
+// From these days a Saturday at the end of a term moves it as a day off does: art. 115 KC as amended
+// from 2017-01-01; art. 12 § 5 OP as amended from 2007-01-01 (Dz.U. 2006 Nr 217 poz. 1590).
+QDate SobotaOd(RegulaTerminu regula)
+{
+    return regula == RegulaTerminu::Art12OP ? QDate(2007, 1, 1) : QDate(2017, 1, 1);
+}
 const int PierwszyRok = 1990;
 
 bool Sobota(const QDate &d)
@@ -64,14 +68,19 @@ bool DzienWolny(const QDate &data)
     return odWielkanocy == 0 || odWielkanocy == 1 || odWielkanocy == 49 || odWielkanocy == 60;
 }
 
-QDate PierwszyDzienZwloki(const QDate &terminPlatnosci)
+QDate KoniecTerminu(const QDate &termin, RegulaTerminu regula)
 {
-    // The rule in force when the term ends decides; a term that ended before 2017 keeps its Saturday.
-    const bool zSobota = terminPlatnosci >= SobotaOd;
-    QDate termin = terminPlatnosci;
-    while (Niedziela(termin) || DzienWolny(termin) || (zSobota && Sobota(termin)))
-        termin = termin.addDays(1);
-    return termin.addDays(1);
+    // The rule in force when the term ends decides; a term that ended before it keeps its Saturday.
+    const bool zSobota = termin >= SobotaOd(regula);
+    QDate koniec = termin;
+    while (Niedziela(koniec) || DzienWolny(koniec) || (zSobota && Sobota(koniec)))
+        koniec = koniec.addDays(1);
+    return koniec;
+}
+
+QDate PierwszyDzienZwloki(const QDate &terminPlatnosci, RegulaTerminu regula)
+{
+    return KoniecTerminu(terminPlatnosci, regula).addDays(1);
 }
 
 std::optional<UwagaOTerminie> UwagaDlaDaty(const QString &odDnia)

@@ -1,6 +1,7 @@
-// Statutory days off and the first day of delay after a payment deadline (art. 115 KC): a deadline
-// that falls on a Sunday, a statutory holiday or, from 2017-01-01, a Saturday ends on the next day
-// that is none of these, and interest for delay runs from the day after.
+// Statutory days off and the first day of delay after a payment deadline: a deadline that falls on a
+// Sunday, a statutory holiday or a Saturday ends on the next day that is none of these, and interest for
+// delay runs from the day after. Saturdays count from 2017-01-01 under art. 115 KC (civil law) and from
+// 2007-01-01 under art. 12 § 5 OP (taxes and contributions).
 #pragma once
 
 #include <QDate>
@@ -14,9 +15,14 @@ QDate Wielkanoc(int rok);
 // dates give false). Sundays count only when they are such a holiday themselves (Easter, Pentecost).
 bool DzienWolny(const QDate &data);
 
-// The first day of delay for a payment deadline: the deadline moved past Sundays, holidays and, for
-// deadlines from 2017-01-01, Saturdays, plus one day.
-QDate PierwszyDzienZwloki(const QDate &terminPlatnosci);
+enum class RegulaTerminu { Art115KC, Art12OP };
+
+// The last day of a term that ends on `termin`: moved past Sundays, holidays and, for a term ending on
+// or after the day the rule counts them from, Saturdays.
+QDate KoniecTerminu(const QDate &termin, RegulaTerminu regula);
+
+// The first day of delay for a payment deadline: the day after KoniecTerminu.
+QDate PierwszyDzienZwloki(const QDate &terminPlatnosci, RegulaTerminu regula = RegulaTerminu::Art115KC);
 
 // A notice for a first day of interest typed as `odDnia`: when the day before it (the deadline) was a
 // day off, the text to show and the corrected first day; nothing for an ordinary day, a text that

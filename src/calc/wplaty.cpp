@@ -59,6 +59,17 @@ SprawdzenieWplat SprawdzWplaty(const QString &naleznosc, const QString &odDnia, 
     if (PorownajDaty(dane.odDnia, dane.doDnia) > 0)
         return blad(TekstyWyliczen::ZlyZakresDat);
 
+    const QString komunikat = CzytajWplaty(wiersze, dane.odDnia, dane.doDnia, dane.wplaty);
+    if (!komunikat.isEmpty())
+        return blad(komunikat);
+    return {dane, QString()};
+}
+
+QString CzytajWplaty(const QVector<WierszWplaty> &wiersze, const QString &odDnia, const QString &doDnia,
+                     QVector<Wplata> &wplaty)
+{
+    using namespace TekstyWplat;
+    wplaty.clear();
     for (int i = 0; i < wiersze.size(); ++i) {
         const int numer = i + 1;
         const QString data = wiersze[i].data.trimmed();
@@ -66,17 +77,34 @@ SprawdzenieWplat SprawdzWplaty(const QString &naleznosc, const QString &odDnia, 
         if (data.isEmpty() && kwota.isEmpty())
             continue;
         if (!JestData(data))
-            return blad(ZlaDataWplaty(numer));
-        if (PorownajDaty(data, dane.odDnia) < 0 || PorownajDaty(data, dane.doDnia) > 0)
-            return blad(WplataPozaZakresem(numer, dane.odDnia, dane.doDnia));
-        if (!dane.wplaty.isEmpty() && PorownajDaty(data, dane.wplaty.last().data) < 0)
-            return blad(WplatyNieWKolejnosci(numer));
+            return ZlaDataWplaty(numer);
+        if (PorownajDaty(data, odDnia) < 0 || PorownajDaty(data, doDnia) > 0)
+            return WplataPozaZakresem(numer, odDnia, doDnia);
+        if (!wplaty.isEmpty() && PorownajDaty(data, wplaty.last().data) < 0)
+            return WplatyNieWKolejnosci(numer);
         const std::optional<qint64> wplata = CzytajGrosze(kwota);
         if (!wplata)
-            return blad(ZlaKwotaWplaty(numer));
-        dane.wplaty.append({data, *wplata});
+            return ZlaKwotaWplaty(numer);
+        wplaty.append({data, *wplata});
     }
-    return {dane, QString()};
+    return {};
+}
+
+PodzialWplaty PodzielProporcjonalnie(qint64 wplata, qint64 naleznosc, qint64 odsetki)
+{
+    PodzialWplaty p;
+    const qint64 dlug = naleznosc + odsetki;
+    if (wplata >= dlug) {
+        p.naNaleznosc = naleznosc;
+        p.naOdsetki = odsetki;
+        p.nadplata = wplata - dlug;
+        return p;
+    }
+    // wplata * odsetki / dlug, half up; the product may pass 64 bits for large sums.
+    const __int128 licznik = __int128(wplata) * odsetki;
+    p.naOdsetki = qint64((2 * licznik + dlug) / (2 * __int128(dlug)));
+    p.naNaleznosc = wplata - p.naOdsetki;
+    return p;
 }
 
 namespace {
@@ -163,7 +191,14 @@ WynikWplat WyliczHarmonogram(const DaneWplat &dane, const ZrodloStawek &zrodlo)
                 reszta -= czesc;
                 return czesc;
             };
-            if (dane.zaliczanie == Zaliczanie::NajpierwOdsetki) {
+            if (dane.zaliczanie == Zaliczanie::Proporcjonalnie) {
+                const PodzialWplaty podzial = PodzielProporcjonalnie(reszta, P, Z);
+                o.naOdsetki = podzial.naOdsetki;
+                o.naNaleznosc = podzial.naNaleznosc;
+                P -= podzial.naNaleznosc;
+                Z -= podzial.naOdsetki;
+                reszta = podzial.nadplata;
+            } else if (dane.zaliczanie == Zaliczanie::NajpierwOdsetki) {
                 o.naOdsetki = zalicz(Z);
                 o.naNaleznosc = zalicz(P);
             } else {

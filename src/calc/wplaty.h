@@ -2,7 +2,8 @@
 // the interest engine of "Wylicz odsetki od kwoty" for each period between payments; a payment made on
 // day T closes the period that ends on T, and the next one starts on T + 1. A payment covers the
 // interest owed so far first and only the rest reduces the principal (art. 451 § 1 KC), unless the
-// principal-first order is chosen. All amounts are whole grosze, so the columns add up exactly.
+// principal-first order or the proportional split of the tax code (art. 55 § 2 OP) is chosen. All
+// amounts are whole grosze, so the columns add up exactly.
 #pragma once
 
 #include "calc/liczby.h"
@@ -37,7 +38,19 @@ struct Wplata
     qint64 grosze = 0;
 };
 
-enum class Zaliczanie { NajpierwOdsetki, NajpierwNaleznosc };
+enum class Zaliczanie { NajpierwOdsetki, NajpierwNaleznosc, Proporcjonalnie };
+
+// A payment split between the principal and the interest owed on its day.
+struct PodzialWplaty
+{
+    qint64 naNaleznosc = 0, naOdsetki = 0, nadplata = 0;
+};
+
+// Art. 55 § 2 OP: a payment short of principal and interest together goes to both in the proportion
+// they stand in on the payment day. The part for interest is rounded half up to the grosz (art. 63 § 3
+// OP excludes rounding to złoty here) and the rest goes to the principal, so the parts add up to the
+// payment. A payment that covers both pays them off and leaves the rest overpaid.
+PodzialWplaty PodzielProporcjonalnie(qint64 wplata, qint64 naleznosc, qint64 odsetki);
 
 struct DaneWplat
 {
@@ -57,6 +70,11 @@ struct SprawdzenieWplat
 };
 SprawdzenieWplat SprawdzWplaty(const QString &naleznosc, const QString &odDnia, const QString &doDnia,
                                const QVector<WierszWplaty> &wiersze, Zaliczanie zaliczanie);
+
+// The payment rows alone, checked as SprawdzWplaty checks them against the range odDnia..doDnia: the
+// payments in `wplaty`, or the message of the first fault.
+QString CzytajWplaty(const QVector<WierszWplaty> &wiersze, const QString &odDnia, const QString &doDnia,
+                     QVector<Wplata> &wplaty);
 
 // Where the rates come from: a table as shown in the grid `od`, or a contractual daily rate in percent
 // (the text as the user typed it at the prompt).

@@ -40,6 +40,8 @@ void Tfirma_f::FormCreate()
         setWindowTitle(QStringLiteral("Wydruk zestawienia"));
     else if (tryb == 3)
         setWindowTitle(QStringLiteral("Wydruk wpłat częściowych"));
+    else if (tryb == 4)
+        setWindowTitle(QStringLiteral("Wydruk odsetek podatkowych"));
     m_wyczyszczone = true;
     m_wystawcaPokazany = false;
     if (formaZbudowana())
@@ -87,7 +89,7 @@ void Tfirma_f::SpeedButton2Click()
     ZapiszWystawce();
     ZamknijOkno(this);
     const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
-    if (tryb >= 1 && tryb <= 3 && Wydruk)
+    if (tryb >= 1 && tryb <= 4 && Wydruk)
         Wydruk(tryb);
 }
 

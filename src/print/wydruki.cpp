@@ -211,3 +211,86 @@ void DrukujHarmonogramWplat(RamaWydruku &r, const NaglowekDokumentu &n, const QS
     r.Stempel(10, y, QStringLiteral("Wydruku rozliczenia dokonano "), stopka);
     r.Zakoncz();
 }
+
+void DrukujOdsetkiPodatkowe(RamaWydruku &r, const NaglowekDokumentu &n, const QStringList &warunki,
+                            const WynikPodatkowy &w, const QString &stopka)
+{
+    Strona &s = r.strona();
+    int y = Glowa(r, QStringLiteral("Odsetki za zwłokę od zaległości podatkowych"), n);
+    for (const QString &linia : warunki) {
+        s.PiszTekst(10, y, linia);
+        y += 5;
+    }
+
+    // A table in a small fixed face, amounts right-aligned; a row that would pass the foot of the page
+    // opens a new one.
+    const auto tabela = [&](const QVector<Kolumna> &kolumny, const QStringList &naglowki,
+                            const QList<QStringList> &wiersze, int liczby) {
+        s.UstawCzcionke(QStringLiteral("Courier New"), 7);
+        s.UstawPogrubienie(0);
+        y += 5;
+        Ramki(s, kolumny, y, 10);
+        for (int k = 0; k < kolumny.size(); ++k) {
+            s.PiszTekst(kolumny[k].x + 1, y + 1, naglowki[k].section(QLatin1Char(' '), 0, 0));
+            s.PiszTekst(kolumny[k].x + 1, y + 5, naglowki[k].section(QLatin1Char(' '), 1));
+        }
+        y += 10;
+        for (const QStringList &teksty : wiersze) {
+            if (y + 6 > 280) {
+                s.zadanie().NowaStrona();
+                y = 10;
+            }
+            Ramki(s, kolumny, y, 6);
+            for (int k = 0; k < kolumny.size(); ++k) {
+                const int znaki = kolumny[k].szerokosc * 10 / 17; // Courier New 7 pt
+                s.PiszTekst(kolumny[k].x + 1, y + 1,
+                            k >= liczby ? teksty[k].rightJustified(znaki - 1) : teksty[k]);
+            }
+            y += 6;
+        }
+        r.CzcionkaTresci();
+    };
+
+    QList<QStringList> okresy;
+    for (const OdcinekOdsetek &o : w.odcinki)
+        for (const OkresOdsetek &k : o.okresy)
+            okresy << KolumnyOkresuPodatkowego(k);
+    if (!okresy.isEmpty())
+        tabela({{10, 18}, {28, 18}, {46, 10}, {56, 22}, {78, 14}, {92, 22}}, NaglowkiOkresowPodatkowych(),
+               okresy, 2);
+    QList<QStringList> wplaty;
+    for (const ZaliczenieWplaty &z : w.wplaty)
+        wplaty << KolumnyWplatyPodatkowej(z);
+    if (!wplaty.isEmpty())
+        tabela({{10, 18}, {28, 22}, {50, 22}, {72, 22}, {94, 22}, {116, 22}, {138, 22}},
+               NaglowkiWplatPodatkowych(), wplaty, 1);
+
+    y += 5;
+    const auto linia = [&](const QString &tekst) {
+        if (y + 5 > 285) {
+            s.zadanie().NowaStrona();
+            y = 10;
+        }
+        s.PiszTekst(10, y, tekst);
+        y += 5;
+    };
+    linia(QStringLiteral("Dni zwłoki: %1").arg(w.dni));
+    const OdcinekOdsetek &ostatni = w.odcinki.last();
+    if (w.wplaty.isEmpty())
+        linia(QStringLiteral("Odsetki dokładnie: %1 zł").arg(TekstDokladny(ostatni.suma)));
+    else if (ostatni.dni > 0)
+        linia(QStringLiteral("Odsetki dokładnie od %1 do %2: %3 zł")
+                  .arg(ostatni.od.toString(Qt::ISODate), ostatni.doDnia.toString(Qt::ISODate),
+                       TekstDokladny(ostatni.suma)));
+    const QString opis = OpisOdsetek(w);
+    if (!opis.isEmpty())
+        linia(opis);
+    linia(QStringLiteral("Odsetki do zapłaty: %1 zł").arg(TekstGroszy(w.odsetki)));
+    linia(QStringLiteral("Zaległość: %1 zł").arg(TekstGroszy(w.zaleglosc)));
+    linia(QStringLiteral("Razem do zapłaty: %1 zł").arg(TekstGroszy(w.razem())));
+    if (w.nadplata > 0)
+        linia(QStringLiteral("Nadpłata: %1 zł").arg(TekstGroszy(w.nadplata)));
+    y += 5;
+    r.Stempel(10, y, QStringLiteral("Wydruku wyliczenia dokonano "), stopka);
+    r.Zakoncz();
+}

@@ -1,6 +1,7 @@
 // The calculation, summary and table printouts on the page grid, after the frame has started.
 #pragma once
 
+#include "calc/podatkowe.h"
 #include "calc/wplaty.h"
 #include "calc/wyliczenia.h"
 #include "print/rama.h"
@@ -36,3 +37,9 @@ void DrukujTabeleOdsetek(RamaWydruku &r, const QString &tytul, const QVector<Wie
 // `doDnia` and the stamp with the footer.
 void DrukujHarmonogramWplat(RamaWydruku &r, const NaglowekDokumentu &n, const QStringList &warunki,
                             const Harmonogram &h, const QString &doDnia, const QString &stopka);
+
+// Tax-arrears or contribution interest: the head with its blocks, the lines of `warunki`, the periods
+// with their days, rates and exact interest, the part payments and their split when there are any, then
+// the days, the exact sum, the interest due or why there is none, what is owed and the stamp.
+void DrukujOdsetkiPodatkowe(RamaWydruku &r, const NaglowekDokumentu &n, const QStringList &warunki,
+                            const WynikPodatkowy &w, const QString &stopka);

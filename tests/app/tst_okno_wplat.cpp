@@ -201,6 +201,15 @@ void TestOknaWplat::bledyIZmiany()
     // Principal first: 5.00 and 412.00 go to the principal; 10.00 and 10 days on 995.00 stay owed.
     u.sb1->click();
     QCOMPARE(Wiersz(okno, 1).mid(5, 5), (QStringList{"412.00", "0.00", "412.00", "19.95", "583.00"}));
+    // In proportion (art. 55 § 2 OP): the two boxes exclude each other; 5.00 x 10.00 / 1010.00 = 0.0495
+    // -> 0.05 to interest, 4.95 to the principal.
+    u.proporcjonalnie->setChecked(true);
+    QVERIFY(!u.kolejnosc->isChecked());
+    QCOMPARE(u.harmonogram->rowCount(), 0);
+    u.sb1->click();
+    QCOMPARE(Wiersz(okno, 0).mid(5, 5), (QStringList{"5.00", "0.05", "4.95", "9.95", "995.05"}));
+    u.kolejnosc->setChecked(true);
+    QVERIFY(!u.proporcjonalnie->isChecked());
     u.naleznosc->setText(QStringLiteral("2000"));
     QCOMPARE(u.harmonogram->rowCount(), 0);
     u.sb2->click();

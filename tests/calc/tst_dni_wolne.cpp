@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(RegulaTerminu)
+
 class TestDniWolnych : public QObject
 {
     Q_OBJECT
@@ -68,25 +70,38 @@ void TestDniWolnych::pierwszyDzienZwloki_data()
 {
     QTest::addColumn<QDate>("termin");
     QTest::addColumn<QDate>("odsetkiOd");
-    QTest::newRow("Saturday 2016, not moved") << QDate(2016, 10, 8) << QDate(2016, 10, 9);
-    QTest::newRow("Saturday 2016-12-31, old rule") << QDate(2016, 12, 31) << QDate(2017, 1, 1);
-    QTest::newRow("Saturday 2017, moved") << QDate(2017, 1, 7) << QDate(2017, 1, 10);
-    QTest::newRow("Friday 2013-11-01, move ends on Saturday") << QDate(2013, 11, 1) << QDate(2013, 11, 3);
-    QTest::newRow("Sunday 2014") << QDate(2014, 9, 14) << QDate(2014, 9, 16);
-    QTest::newRow("Easter Saturday 2024") << QDate(2024, 3, 30) << QDate(2024, 4, 3);
-    QTest::newRow("Saturday 2024-11-09") << QDate(2024, 11, 9) << QDate(2024, 11, 13);
-    QTest::newRow("24 December 2024, a working day") << QDate(2024, 12, 24) << QDate(2024, 12, 25);
-    QTest::newRow("24 December 2025, a holiday") << QDate(2025, 12, 24) << QDate(2025, 12, 30);
-    QTest::newRow("Saturday 2018-11-10, one-off Monday") << QDate(2018, 11, 10) << QDate(2018, 11, 14);
-    QTest::newRow("Monday 2018-11-12 itself") << QDate(2018, 11, 12) << QDate(2018, 11, 14);
-    QTest::newRow("an ordinary Wednesday") << QDate(2024, 11, 13) << QDate(2024, 11, 14);
+    QTest::addColumn<RegulaTerminu>("regula");
+    const RegulaTerminu kc = RegulaTerminu::Art115KC, op = RegulaTerminu::Art12OP;
+    QTest::newRow("Saturday 2016, not moved") << QDate(2016, 10, 8) << QDate(2016, 10, 9) << kc;
+    QTest::newRow("Saturday 2016-12-31, old rule") << QDate(2016, 12, 31) << QDate(2017, 1, 1) << kc;
+    QTest::newRow("Saturday 2017, moved") << QDate(2017, 1, 7) << QDate(2017, 1, 10) << kc;
+    QTest::newRow("Friday 2013-11-01, move ends on Saturday")
+        << QDate(2013, 11, 1) << QDate(2013, 11, 3) << kc;
+    QTest::newRow("Sunday 2014") << QDate(2014, 9, 14) << QDate(2014, 9, 16) << kc;
+    QTest::newRow("Easter Saturday 2024") << QDate(2024, 3, 30) << QDate(2024, 4, 3) << kc;
+    QTest::newRow("Saturday 2024-11-09") << QDate(2024, 11, 9) << QDate(2024, 11, 13) << kc;
+    QTest::newRow("24 December 2024, a working day") << QDate(2024, 12, 24) << QDate(2024, 12, 25) << kc;
+    QTest::newRow("24 December 2025, a holiday") << QDate(2025, 12, 24) << QDate(2025, 12, 30) << kc;
+    QTest::newRow("Saturday 2018-11-10, one-off Monday") << QDate(2018, 11, 10) << QDate(2018, 11, 14) << kc;
+    QTest::newRow("Monday 2018-11-12 itself") << QDate(2018, 11, 12) << QDate(2018, 11, 14) << kc;
+    QTest::newRow("an ordinary Wednesday") << QDate(2024, 11, 13) << QDate(2024, 11, 14) << kc;
+    // Art. 12 § 5 OP counts Saturdays from 2007-01-01.
+    QTest::newRow("OP: Saturday 2006, not moved") << QDate(2006, 9, 30) << QDate(2006, 10, 1) << op;
+    QTest::newRow("OP: Saturday 2007-01-06, moved") << QDate(2007, 1, 6) << QDate(2007, 1, 9) << op;
+    QTest::newRow("OP: Saturday 2016, moved") << QDate(2016, 10, 8) << QDate(2016, 10, 11) << op;
+    QTest::newRow("OP: Friday 2013-11-01, past Saturday and Sunday")
+        << QDate(2013, 11, 1) << QDate(2013, 11, 5) << op;
+    QTest::newRow("OP: Sunday 2006") << QDate(2006, 10, 1) << QDate(2006, 10, 3) << op;
+    QTest::newRow("OP: Saturday and a Monday holiday") << QDate(2024, 11, 9) << QDate(2024, 11, 13) << op;
 }
 
 void TestDniWolnych::pierwszyDzienZwloki()
 {
     QFETCH(QDate, termin);
     QFETCH(QDate, odsetkiOd);
-    QCOMPARE(PierwszyDzienZwloki(termin), odsetkiOd);
+    QFETCH(RegulaTerminu, regula);
+    QCOMPARE(PierwszyDzienZwloki(termin, regula), odsetkiOd);
+    QCOMPARE(KoniecTerminu(termin, regula), odsetkiOd.addDays(-1));
 }
 
 void TestDniWolnych::uwaga_data()

@@ -56,6 +56,8 @@ QString Opis(const OkresWplat &o)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Zaliczanie)
+
 class TestWplat : public QObject
 {
     Q_OBJECT
@@ -75,39 +77,39 @@ void TestWplat::harmonogram_data()
     QTest::addColumn<QString>("od");
     QTest::addColumn<QString>("doDnia");
     QTest::addColumn<QString>("wplaty");
-    QTest::addColumn<bool>("najpierwNaleznosc");
+    QTest::addColumn<Zaliczanie>("zaliczanie");
     QTest::addColumn<QString>("umowna"); // daily percent; empty: the table
     QTest::addColumn<QStringList>("okresy");
     QTest::addColumn<QString>("naKoniec"); // principal, interest, total, overpaid on the end day
 
     const QString s = QStringLiteral("2024-01-01"), k = QStringLiteral("2024-01-31");
     QTest::newRow("mniej niz odsetki") // 10 days = 10.00; 21 days = 21.00
-        << s << k << "2024-01-10=5.00" << false << QString()
+        << s << k << "2024-01-10=5.00" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 5.00: 5.00 0.00 0.00 | 5.00 1000.00",
                        "2024-01-11..2024-01-31 21 21.00 | - | 26.00 1000.00"}
         << "1000.00 26.00 1026.00 0.00";
     QTest::newRow("odsetki i czesc naleznosci") // 21 days on 500.00 = 10.50
-        << s << k << "2024-01-10=510" << false << QString()
+        << s << k << "2024-01-10=510" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 510.00: 10.00 500.00 0.00 | 0.00 500.00",
                        "2024-01-11..2024-01-31 21 10.50 | - | 10.50 500.00"}
         << "500.00 10.50 510.50 0.00";
     QTest::newRow("pierwszy dzien") // 1 day = 1.00; 30 days on 901.00 = 27.03
-        << s << k << "2024-01-01=100" << false << QString()
+        << s << k << "2024-01-01=100" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-01 1 1.00 | 100.00: 1.00 99.00 0.00 | 0.00 901.00",
                        "2024-01-02..2024-01-31 30 27.03 | - | 27.03 901.00"}
         << "901.00 27.03 928.03 0.00";
     QTest::newRow("ostatni dzien") // one period of 31 days, nothing after it
-        << s << k << "2024-01-31=100" << false << QString()
+        << s << k << "2024-01-31=100" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-31 31 31.00 | 100.00: 31.00 69.00 0.00 | 0.00 931.00"}
         << "931.00 0.00 931.00 0.00";
     QTest::newRow("dwie wplaty jednego dnia") // the second has no days; 21 days on 960.00 = 20.16
-        << s << k << "2024-01-10=20;2024-01-10=30" << false << QString()
+        << s << k << "2024-01-10=20;2024-01-10=30" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 20.00: 10.00 10.00 0.00 | 0.00 990.00",
                        "2024-01-10..2024-01-10 0 0.00 | 30.00: 0.00 30.00 0.00 | 0.00 960.00",
                        "2024-01-11..2024-01-31 21 20.16 | - | 20.16 960.00"}
         << "960.00 20.16 980.16 0.00";
     QTest::newRow("nadplata") // a later payment on nothing owed is all overpaid
-        << s << k << "2024-01-10=2000;2024-01-20=15" << false << QString()
+        << s << k << "2024-01-10=2000;2024-01-20=15" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 2000.00: 10.00 1000.00 990.00 | 0.00 0.00",
                        "2024-01-11..2024-01-20 10 0.00 | 15.00: 0.00 0.00 15.00 | 0.00 0.00",
                        "2024-01-21..2024-01-31 11 0.00 | - | 0.00 0.00"}
@@ -116,30 +118,42 @@ void TestWplat::harmonogram_data()
     QTest::newRow("zmiana stawki w okresie")
         << "2024-03-21"
         << "2024-04-10"
-        << "2024-04-05=100" << false << QString()
+        << "2024-04-05=100" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-03-21..2024-04-05 16 21.00 | 100.00: 21.00 79.00 0.00 | 0.00 921.00",
                        "2024-04-06..2024-04-10 5 9.21 | - | 9.21 921.00"}
         << "921.00 9.21 930.21 0.00";
     QTest::newRow("najpierw naleznosc") // 21 days on 490.00 = 10.29, on top of 10.00 left unpaid
-        << s << k << "2024-01-10=510" << true << QString()
+        << s << k << "2024-01-10=510" << Zaliczanie::NajpierwNaleznosc << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 510.00: 0.00 510.00 0.00 | 10.00 490.00",
                        "2024-01-11..2024-01-31 21 10.29 | - | 20.29 490.00"}
         << "490.00 20.29 510.29 0.00";
     QTest::newRow("najpierw naleznosc, reszta na odsetki")
-        << s << k << "2024-01-10=1005" << true << QString()
+        << s << k << "2024-01-10=1005" << Zaliczanie::NajpierwNaleznosc << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 1005.00: 5.00 1000.00 0.00 | 5.00 0.00",
                        "2024-01-11..2024-01-31 21 0.00 | - | 5.00 0.00"}
         << "0.00 5.00 5.00 0.00";
+    // Art. 55 § 2 OP: 510.00 x 10.00 / 1010.00 = 5.0495 -> 5.05 to interest, 504.95 to the principal; then
+    // 21 days on 495.05 = 10.39605 -> 10.40 on top of the 4.95 left unpaid.
+    QTest::newRow("proporcjonalnie")
+        << s << k << "2024-01-10=510" << Zaliczanie::Proporcjonalnie << QString()
+        << QStringList{"2024-01-01..2024-01-10 10 10.00 | 510.00: 5.05 504.95 0.00 | 4.95 495.05",
+                       "2024-01-11..2024-01-31 21 10.40 | - | 15.35 495.05"}
+        << "495.05 15.35 510.40 0.00";
+    QTest::newRow("proporcjonalnie, nadplata")
+        << s << k << "2024-01-10=1015" << Zaliczanie::Proporcjonalnie << QString()
+        << QStringList{"2024-01-01..2024-01-10 10 10.00 | 1015.00: 10.00 1000.00 5.00 | 0.00 0.00",
+                       "2024-01-11..2024-01-31 21 0.00 | - | 0.00 0.00"}
+        << "0.00 0.00 0.00 5.00";
     // 0.1 % a day on 1000.00 is 1.00 a day, typed with a comma; the table plays no part.
     QTest::newRow("umowna") << s << "2024-12-31"
-                            << "2024-01-10=510" << false << "0,1"
+                            << "2024-01-10=510" << Zaliczanie::NajpierwOdsetki << "0,1"
                             << QStringList{"2024-01-01..2024-01-10 10 10.00 | 510.00: 10.00 500.00 0.00 | "
                                            "0.00 500.00",
                                            "2024-01-11..2024-12-31 356 178.00 | - | 178.00 500.00"}
                             << "500.00 178.00 678.00 0.00";
     // 21 days on 343.33 = 7.20993 -> 7.21: each period is rounded to the grosz before it is allocated.
     QTest::newRow("zaokraglenie")
-        << s << k << "2024-01-10=666.67" << false << QString()
+        << s << k << "2024-01-10=666.67" << Zaliczanie::NajpierwOdsetki << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 666.67: 10.00 656.67 0.00 | 0.00 343.33",
                        "2024-01-11..2024-01-31 21 7.21 | - | 7.21 343.33"}
         << "343.33 7.21 350.54 0.00";
@@ -150,7 +164,7 @@ void TestWplat::harmonogram()
     QFETCH(QString, od);
     QFETCH(QString, doDnia);
     QFETCH(QString, wplaty);
-    QFETCH(bool, najpierwNaleznosc);
+    QFETCH(Zaliczanie, zaliczanie);
     QFETCH(QString, umowna);
     QFETCH(QStringList, okresy);
     QFETCH(QString, naKoniec);
@@ -160,7 +174,7 @@ void TestWplat::harmonogram()
     dane.odDnia = od;
     dane.doDnia = doDnia;
     dane.wplaty = Wplaty(wplaty);
-    dane.zaliczanie = najpierwNaleznosc ? Zaliczanie::NajpierwNaleznosc : Zaliczanie::NajpierwOdsetki;
+    dane.zaliczanie = zaliczanie;
     ZrodloStawek zrodlo = ZTabeli();
     if (!umowna.isEmpty()) {
         zrodlo.umowne = true;
