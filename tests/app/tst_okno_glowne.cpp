@@ -64,6 +64,16 @@ void UstawWiersz(Todsetki_f &okno, int wiersz, const QStringList &komorki)
         okno.od.ustawKomorke(k, wiersz, komorki.at(k));
 }
 
+// A window whose table 1 holds one row at 10 %, saved; the box of the save is forgotten.
+Todsetki_f &ZZapisanaTabela(OknoTestowe &t)
+{
+    Todsetki_f &okno = t.uruchom();
+    UstawWiersz(okno, 0, {"2007-01-01", "", "365", "10"});
+    t.ui().sb->click();
+    t.skrypt.komunikaty.clear();
+    return okno;
+}
+
 } // namespace
 
 class TestOknaGlownego : public QObject
@@ -531,12 +541,8 @@ void TestOknaGlownego::niezapisaneZmianyTabeli()
     QFETCH(QString, wSiatce);
     QFETCH(QByteArray, wPliku);
     OknoTestowe t;
-    Todsetki_f &okno = t.uruchom();
+    Todsetki_f &okno = ZZapisanaTabela(t);
     Ui::Todsetki_f &u = t.ui();
-    UstawWiersz(okno, 0, {"2007-01-01", "", "365", "10"});
-    u.sb->click();
-    t.skrypt.komunikaty.clear();
-
     okno.od.ustawKomorke(3, 0, QStringLiteral("11"));
     // Through the contractual option and back, the grid keeps table 1 with its edit, without a question.
     u.r2->click();
@@ -600,15 +606,12 @@ void TestOknaGlownego::niezapisaneZmianyPrzyKoncu()
     QFETCH(bool, zakonczono);
     QFETCH(QByteArray, wPliku);
     OknoTestowe t;
-    Todsetki_f &okno = t.uruchom();
+    Todsetki_f &okno = ZZapisanaTabela(t);
     Ui::Todsetki_f &u = t.ui();
-    UstawWiersz(okno, 0, {"2007-01-01", "", "365", "10"});
-    u.sb->click();
     if (edycja)
         okno.od.ustawKomorke(3, 0, QStringLiteral("11"));
     if (wynikWPamieci)
         okno.Pamiec.Dopisz(ZbudujWpis(1000, 18.41, 61, "2007-06-01", "2007-07-31"));
-    t.skrypt.komunikaty.clear();
     for (const int o : odpowiedzi)
         t.skrypt.odpowiedzi.append(Odpowiedz(o));
     u.sb8->click();

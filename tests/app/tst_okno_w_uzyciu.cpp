@@ -69,8 +69,6 @@ private slots:
     void klawiszeEdycyjne();
     void wklejanieFiltrowane_data();
     void wklejanieFiltrowane();
-    void drugiSeparatorOdrzucony_data();
-    void drugiSeparatorOdrzucony();
     void wynikNieaktualnyPoZmianie_data();
     void wynikNieaktualnyPoZmianie();
     void schowekSiatki();
@@ -125,6 +123,18 @@ void TestOknaWUzyciu::klawiszeEdycyjne()
     // A typed character is still judged.
     QTest::keyClicks(pole, QStringLiteral(",5x"));
     QCOMPARE(pole->text(), QStringLiteral("4000.5"));
+    if (nazwa == QLatin1String("od"))
+        return;
+    // An amount takes one decimal point: a second one is refused, one typed over the first replaces it.
+    Klawisz(pole, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    Klawisz(pole, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCOMPARE(pole->text(), QStringLiteral("4000.5"));
+    pole->setSelection(4, 1);
+    Klawisz(pole, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCOMPARE(pole->text(), QStringLiteral("4000.5"));
+    pole->setSelection(3, 2);
+    Klawisz(pole, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    QCOMPARE(pole->text(), QStringLiteral("400.5"));
 }
 
 void TestOknaWUzyciu::wklejanieFiltrowane_data()
@@ -201,39 +211,6 @@ void TestOknaWUzyciu::wklejanieFiltrowane()
     QCOMPARE(pole->text(), wynik);
     if (nazwa == QLatin1String("od"))
         QCOMPARE(okno.od.komorka(3, 0), wynik); // the cell follows its editor
-}
-
-void TestOknaWUzyciu::drugiSeparatorOdrzucony_data()
-{
-    QTest::addColumn<QString>("nazwa");
-    QTest::newRow("kwota") << "kwota";
-    QTest::newRow("razem") << "razem";
-}
-
-void TestOknaWUzyciu::drugiSeparatorOdrzucony()
-{
-    QFETCH(QString, nazwa);
-    OknoTestowe t;
-    Todsetki_f &okno = t.uruchom();
-    okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QLineEdit *pole = Pole(t, nazwa);
-    QVERIFY(pole);
-    pole->setFocus();
-    for (const char *znak : {"1", "2", ".", "3", ",", ".", "4"})
-        Klawisz(pole,
-                znak[0] == '.'   ? Qt::Key_Period
-                : znak[0] == ',' ? Qt::Key_Comma
-                                 : Qt::Key_0 + (znak[0] - '0'),
-                Qt::NoModifier, QString::fromLatin1(znak));
-    QCOMPARE(pole->text(), QStringLiteral("12.34"));
-    // A point typed over the selected one replaces it.
-    pole->setSelection(2, 1);
-    Klawisz(pole, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
-    QCOMPARE(pole->text(), QStringLiteral("12.34"));
-    pole->setSelection(2, 2);
-    Klawisz(pole, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
-    QCOMPARE(pole->text(), QStringLiteral("12.4"));
 }
 
 void TestOknaWUzyciu::wynikNieaktualnyPoZmianie_data()

@@ -3,6 +3,7 @@
 #include "calc/liczby.h"
 #include "calc/wyliczenia.h"
 #include "platform/bledy.h"
+#include "symulacja_wzorcowa.h"
 
 #include <QtTest>
 #include <bit>
@@ -143,44 +144,6 @@ bool RowneWyniki(const WynikWyliczenia &a, const WynikWyliczenia &b)
            a.WynikDoPamieci == b.WynikDoPamieci && a.WynikDostepny == b.WynikDostepny &&
            Identyczne(a.NaleznoscGlowna, b.NaleznoscGlowna) &&
            Identyczne(a.LacznieRazarad, b.LacznieRazarad) && a.LacznieDniZwloki == b.LacznieDniZwloki;
-}
-
-// The plain simulation (a full calculation per step, the one-day range first, the report naming the
-// last end date whose interest does not exceed the sum), with the 36600-day bound; the rate prompt
-// answers from FalszyweDialogi::stalaStawka.
-void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabeli> &t, const QString &dzis,
-                       DialogiWyliczen &d, const QString &odpowiedz)
-{
-    QString a = odpowiedz;
-    a.replace(',', '.');
-    const double S = CzytajLiczbe(a);
-    const QString koniec = s.dodnia;
-    QString poprzednia;
-    for (int krok = 1;; ++krok) {
-        s.dodnia = krok == 1 ? s.oddnia : NastepnyDzien(s.dodnia);
-        WyliczRazaradOdKwoty(s, w, t, dzis, d);
-        if (w.BladWyliczenia || !w.WynikDostepny)
-            return;
-        if (w.LacznieRazarad > S) {
-            if (krok == 1) {
-                d.Raport(RaportBrakuPokrycia(a, s.kwota, s.oddnia, s.kwotaodsetek, koniec));
-                return;
-            }
-            s.dodnia = poprzednia;
-            WyliczRazaradOdKwoty(s, w, t, dzis, d);
-            break;
-        }
-        if (s.dodnia == koniec)
-            break;
-        if (krok > MaksymalnaLiczbaKrokowSymulacji) {
-            w.BladWyliczenia = true;
-            w.WynikDostepny = false;
-            d.Uwaga(SymulacjaPrzerwana);
-            return;
-        }
-        poprzednia = s.dodnia;
-    }
-    d.Raport(RaportSymulacji(a, s.kwota, s.oddnia, s.dodnia, koniec));
 }
 
 } // namespace
@@ -1474,6 +1437,7 @@ void TestCalc::symulacjaJakWzorzec()
     WynikWyliczenia ww = w;
     FalszyweDialogi dw;
     dw.stalaStawka = d.stalaStawka;
+    dw.kwoty << suma;
 
     QString blad, bladWzorca;
     try {
@@ -1482,7 +1446,7 @@ void TestCalc::symulacjaJakWzorzec()
         blad = e.tekst();
     }
     try {
-        SymulacjaWzorcowa(sw, ww, tabela, dzis, dw, suma);
+        SymulacjaWzorcowa(sw, ww, tabela, dzis, dw);
     } catch (const BladArytmetyczny &e) {
         bladWzorca = e.tekst();
     }

@@ -5,6 +5,7 @@
 #include "calc/liczby.h"
 #include "calc/wyliczenia.h"
 #include "fuzz_wspolne.h"
+#include "symulacja_wzorcowa.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -106,58 +107,6 @@ bool Ograniczone(const QVector<WierszTabeli> &t, const StanOkna &s)
         if (DataKalendarzowa(*data) && !WOknie(*data))
             return false;
     return true;
-}
-
-// The simulation as defined: a full calculation for each step, the one-day range first; the report
-// names the last end date whose interest does not exceed the sum.
-void SymulacjaWzorcowa(StanOkna &s, WynikWyliczenia &w, const QVector<WierszTabeli> &t, const QString &dzis,
-                       Dialogi &d)
-{
-    if (s.kwota.isEmpty() || s.oddnia.isEmpty())
-        return;
-    if (LiczbaSeparatorow(s.kwota) > 1) {
-        w.BladWyliczenia = true;
-        d.Uwaga(KomunikatZlejKwoty(s.kwota));
-        return;
-    }
-    const std::optional<QString> odpowiedz = d.PytajKwoteSymulacji();
-    if (!odpowiedz)
-        return;
-    QString a = OdczytajWklejonaKwote(*odpowiedz).value_or(*odpowiedz);
-    if (LiczbaSeparatorow(a) > 1) {
-        w.BladWyliczenia = true;
-        d.Uwaga(KomunikatZlejKwoty(*odpowiedz));
-        return;
-    }
-    a.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double S = CzytajLiczbe(a);
-    const QString koniec = s.dodnia;
-    QString poprzednia;
-    for (int krok = 1;; ++krok) {
-        s.dodnia = krok == 1 ? s.oddnia : NastepnyDzien(s.dodnia);
-        WyliczRazaradOdKwoty(s, w, t, dzis, d);
-        if (w.BladWyliczenia || !w.WynikDostepny)
-            return;
-        if (w.LacznieRazarad > S) {
-            if (krok == 1) {
-                d.Raport(RaportBrakuPokrycia(a, s.kwota, s.oddnia, s.kwotaodsetek, koniec));
-                return;
-            }
-            s.dodnia = poprzednia;
-            WyliczRazaradOdKwoty(s, w, t, dzis, d);
-            break;
-        }
-        if (s.dodnia == koniec)
-            break;
-        if (krok > MaksymalnaLiczbaKrokowSymulacji) {
-            w.BladWyliczenia = true;
-            w.WynikDostepny = false;
-            d.Uwaga(TekstyWyliczen::SymulacjaPrzerwana);
-            return;
-        }
-        poprzednia = s.dodnia;
-    }
-    d.Raport(RaportSymulacji(a, s.kwota, s.oddnia, s.dodnia, koniec));
 }
 
 bool Rowne(const StanOkna &a, const StanOkna &b)
