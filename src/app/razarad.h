@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class Trekompensata_f;
+class Tstawkinbp_f;
 class Twplaty_f;
 
 // Shown in a memory total that overflows.
@@ -93,6 +94,11 @@ public:
     void UtworzMenuStawek();
     void OdswiezMenuStawek();
     void WypelnijStawkamiUrzedowymi(StawkiUrzedowe rodzaj);
+    // The menu line "stan na": the shipped day, or the later one of the rows downloaded.
+    void OdswiezStanStawek();
+    // "Aktualizuj z NBP…", a window created at its first use (stawki_nbp_okno.cpp).
+    void AktualizujStawkiZNbp();
+    Tstawkinbp_f *StawkiNbp = nullptr;
 
     // Calculations.
     void sb16Click();
@@ -179,6 +185,7 @@ private:
     std::optional<QColor> m_kolorDialogu;
     bool MoznaWypelnicStawkami() const;
     QList<QAction *> m_akcjeStawek; // the four items of "Stawki urzędowe"
+    QAction *m_stanStawek = nullptr;
     // The memory totals of the last refresh, shown when the memory panel is built.
     QString m_sumy[3];
     bool m_sumyPoliczone = false;
