@@ -188,24 +188,17 @@ void Trekompensata_f::sb1Click()
 
 void Trekompensata_f::sb4Click()
 {
-    const auto uwaga = [this](const QString &tekst) {
-        platforma().Komunikat(this, TekstyWyliczen::TytulUwaga, tekst, Przyciski::OK);
-    };
     const QString miesiac = MiesiacKursu(m_ui->terminzaplaty->text().trimmed());
-    if (miesiac.isEmpty()) {
-        uwaga(TekstyRekompensaty::ZlyTerminZaplaty);
-        return;
-    }
     const QString dzis = platforma().Teraz().date().toString(QStringLiteral("yyyy-MM-dd"));
-    if (!MiesiacZakonczony(miesiac, dzis)) {
-        uwaga(QStringLiteral("Miesiąc %1 jeszcze się nie skończył: kursu z jego ostatniego dnia roboczego "
-                             "jeszcze nie ma.")
-                  .arg(MiesiacDoPokazania(miesiac)));
-        return;
-    }
     QVector<KursEuro> kursy;
     QString blad;
-    {
+    if (miesiac.isEmpty()) {
+        blad = TekstyRekompensaty::ZlyTerminZaplaty;
+    } else if (!MiesiacZakonczony(miesiac, dzis)) {
+        blad = QStringLiteral("Miesiąc %1 jeszcze się nie skończył: kursu z jego ostatniego dnia roboczego "
+                              "jeszcze nie ma.")
+                   .arg(MiesiacDoPokazania(miesiac));
+    } else {
         KursorZajety kursor;
         try {
             kursy = PobierzKursyEur({miesiac}, dzis);
@@ -214,7 +207,7 @@ void Trekompensata_f::sb4Click()
         }
     }
     if (!blad.isEmpty()) {
-        uwaga(blad);
+        platforma().Komunikat(this, TekstyWyliczen::TytulUwaga, blad, Przyciski::OK);
         return;
     }
     // Kept as a typed rate is, with the table's number and the source.

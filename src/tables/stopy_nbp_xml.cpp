@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 namespace {
 
 // Walks one file, naming it and the line in every error.
@@ -97,16 +99,23 @@ public:
         return m.captured(1).toInt() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toInt();
     }
 
-    // The `id` of a `pozycja`, once within its parent.
-    QString Id(QSet<QString> &widziane)
+    // Each `pozycja` inside the current element with its `id`, which may stand once; other elements
+    // are skipped.
+    void Pozycje(const std::function<void(const QString &id)> &obsluz)
     {
-        if (!MaAtrybut(QStringLiteral("id")))
-            Blad(QStringLiteral("pozycja bez atrybutu id."));
-        const QString id = Atrybut(QStringLiteral("id"));
-        if (widziane.contains(id))
-            Blad(QStringLiteral("powtórzona pozycja id=\"%1\".").arg(id));
-        widziane.insert(id);
-        return id;
+        QSet<QString> widziane;
+        while (NastepnyElement()) {
+            if (Nazwa() == QLatin1String("pozycja")) {
+                if (!MaAtrybut(QStringLiteral("id")))
+                    Blad(QStringLiteral("pozycja bez atrybutu id."));
+                const QString id = Atrybut(QStringLiteral("id"));
+                if (widziane.contains(id))
+                    Blad(QStringLiteral("powtórzona pozycja id=\"%1\".").arg(id));
+                widziane.insert(id);
+                obsluz(id);
+            }
+            Pomin();
+        }
     }
 
 private:
@@ -157,13 +166,7 @@ StopyBiezace CzytajStopyBiezace(const QByteArray &xml)
         if (jestTabela)
             c.Blad(QStringLiteral("powtórzona tabela stoproc."));
         jestTabela = true;
-        QSet<QString> widziane;
-        while (c.NastepnyElement()) {
-            if (c.Nazwa() != QLatin1String("pozycja")) {
-                c.Pomin();
-                continue;
-            }
-            const QString id = c.Id(widziane);
+        c.Pozycje([&](const QString &id) {
             const ZmianaStopy zmiana{c.Data(QStringLiteral("obowiazuje_od")), c.Oprocentowanie()};
             if (zmiana.od > stopy.dataPublikacji)
                 c.Blad(QStringLiteral("stopa obowiązuje od %1, po dniu publikacji %2.")
@@ -172,8 +175,7 @@ StopyBiezace CzytajStopyBiezace(const QByteArray &xml)
                 ref = zmiana;
             else if (id == Lom)
                 lom = zmiana;
-            c.Pomin();
-        }
+        });
     }
     c.Koniec();
     if (!jestTabela)
@@ -202,20 +204,13 @@ QVector<ZmianaArchiwum> CzytajArchiwumStop(const QByteArray &xml)
         if (!zmiany.isEmpty() && zmiana.od <= zmiany.last().od)
             c.Blad(QStringLiteral("data %1 nie jest późniejsza od poprzedniej (%2).")
                        .arg(zmiana.od, zmiany.last().od));
-        QSet<QString> widziane;
-        while (c.NastepnyElement()) {
-            if (c.Nazwa() != QLatin1String("pozycja")) {
-                c.Pomin();
-                continue;
-            }
-            const QString id = c.Id(widziane);
+        c.Pozycje([&](const QString &id) {
             const int stopa = c.Oprocentowanie();
             if (id == Ref)
                 zmiana.referencyjna = stopa;
             else if (id == Lom)
                 zmiana.lombardowa = stopa;
-            c.Pomin();
-        }
+        });
         zmiany.append(zmiana);
     }
     c.Koniec();
