@@ -192,6 +192,8 @@ void Todsetki_f::AktualizujStawkiZNbp()
 {
     if (!StawkiNbp)
         StawkiNbp = new Tstawkinbp_f(this);
+    // What an earlier download showed gives way to this one, whatever it brings.
+    ZamknijOkno(StawkiNbp);
     if (StawkiNbp->Aktualizuj())
         OtworzOkno(StawkiNbp);
 }

@@ -267,6 +267,14 @@ void TestNbpOkien::nowaDecyzja()
         QVERIFY(!okno->isVisible());
         QCOMPARE(Pliki(t.folder), przed);
         QCOMPARE(stan->text(), QStringLiteral("stan na 2026-12-17"));
+        // Asked again while the window is open, a failure closes it: nothing stale is left to apply.
+        pozycja->trigger();
+        QVERIFY(okno->isVisible());
+        serwer.biezace = {"404 Not Found", {}, {}, false};
+        pozycja->trigger();
+        QVERIFY(!okno->isVisible());
+        QCOMPARE(t.skrypt.komunikaty.size(), 1);
+        QCOMPARE(Pliki(t.folder), przed);
         return;
     }
 
