@@ -32,18 +32,18 @@ void DodajWiersz(QTableWidget *tabela, const QStringList &komorki, const QColor 
 } // namespace
 
 Tstawkinbp_f::Tstawkinbp_f(Todsetki_f *glowne)
-    : OknoPomocnicze(TekstyStawekNbp::TytulOkna, QSize(680, 420)), m_ui(std::make_unique<Ui::Tstawkinbp_f>()),
+    : OknoPomocnicze(TekstyStawekNbp::TytulOkna, QSize(720, 470)), m_ui(std::make_unique<Ui::Tstawkinbp_f>()),
       m_glowne(glowne)
 {
     m_ui->setupUi(this);
     // A child of the main window, so it goes with it, yet a window of its own.
     setParent(glowne, windowFlags());
-    setFixedSize(680, 420);
+    setFixedSize(720, 470);
     m_ui->opis->setTextFormat(Qt::PlainText);
     m_ui->uwagi->setTextFormat(Qt::PlainText);
     m_ui->zmiany->setHorizontalHeaderLabels(
-        {QStringLiteral("Tabela / kurs"), QStringLiteral("W programie od"), QStringLiteral("Stawka"),
-         QStringLiteral("Z NBP od"), QStringLiteral("Stawka"), QStringLiteral("Uwagi")});
+        {QStringLiteral("Tabela / kurs"), QStringLiteral("W programie\nod"), QStringLiteral("Stawka"),
+         QStringLiteral("Z NBP\nod"), QStringLiteral("Stawka"), QStringLiteral("Uwagi")});
     const int szerokosci[] = {196, 96, 52, 96, 52};
     for (int k = 0; k < 5; ++k)
         m_ui->zmiany->setColumnWidth(k, szerokosci[k]);
