@@ -1,5 +1,6 @@
 // The file of downloaded official rates (Admini/stawki_nbp.tsv): any bytes read without a crash; what
-// is read writes back to text that reads to the same, and the fills built from it fit a rate table.
+// is read writes back to text that reads to the same days and rates, and the fills built from it are in
+// order of days.
 #include "fuzz_wspolne.h"
 #include "tables/aktualizacja_stawek.h"
 
@@ -14,8 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
                 "an error naming no line");
         return 0;
     }
-    Wymagaj(CzytajStawkiPobrane(StawkiPobraneTsv(pobrane), QStringLiteral("x")) == pobrane,
-            "the file reads back differently");
+    // Written, it reads back to the same days and rates; a source's line breaks and tabs become blanks.
+    const QByteArray tekst = StawkiPobraneTsv(pobrane);
+    const StawkiPobrane ponownie = CzytajStawkiPobrane(tekst, QStringLiteral("x"));
+    Wymagaj(StawkiPobraneTsv(ponownie) == tekst, "the written file reads back differently");
+    Wymagaj(ponownie.stan == pobrane.stan && ponownie.opublikowano == pobrane.opublikowano, "another state");
+    for (size_t t = 0; t < pobrane.wiersze.size(); ++t) {
+        Wymagaj(ponownie.wiersze[t].size() == pobrane.wiersze[t].size(), "rows lost in writing");
+        for (qsizetype i = 0; i < pobrane.wiersze[t].size(); ++i)
+            Wymagaj(ponownie.wiersze[t].at(i).od == pobrane.wiersze[t].at(i).od &&
+                        ponownie.wiersze[t].at(i).stawka == pobrane.wiersze[t].at(i).stawka,
+                    "a row reads back with another day or rate");
+    }
     for (const StawkiUrzedowe rodzaj : WszystkieStawkiUrzedowe) {
         const QVector<StawkaUrzedowa> stawki = StawkiAktualne(rodzaj, pobrane);
         for (qsizetype i = 1; i < stawki.size(); ++i)
