@@ -177,6 +177,7 @@ private slots:
     void nowaDecyzja();
     void stawkiAktualne();
     void sprzecznoscZeStawkaProgramu();
+    void uszkodzonyPlikStawek();
     void niepowodzenie_data();
     void niepowodzenie();
     void kursDlaRekompensaty_data();
@@ -380,6 +381,43 @@ void TestNbpOkien::sprzecznoscZeStawkaProgramu()
     u.sb1->click();
     u.sb2->click();
     QCOMPARE(Pliki(t.folder), przed);
+}
+
+void TestNbpOkien::uszkodzonyPlikStawek()
+{
+    OknoTestowe t(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
+    ZapiszPlik(t.folder.plik("RAZARAD/kursy_eur.tsv"), KursyUzytkownika(QDate(2026, 12, 1)));
+    ZapiszPlik(t.folder.plik("Admini/stawki_nbp.tsv"), "stan\t2026-12-20\n");
+    SerwerNbp serwer;
+    Todsetki_f &glowne = Uruchom(t, serwer);
+    QMenu *menu = glowne.findChild<QMenu *>(QStringLiteral("StawkiUrzedowe1"));
+    QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("stan na 2026-12-17"));
+
+    // The fill names the file and the way out, and fills nothing.
+    menu->actions().at(0)->trigger();
+    QCOMPARE(t.skrypt.bledy.size(), 1);
+    QVERIFY2(
+        t.skrypt.bledy.at(0).startsWith("Plik " + t.folder.plik("Admini/stawki_nbp.tsv") + ", wiersz 1: ") &&
+            t.skrypt.bledy.at(0).endsWith("\nPobierz stawki ponownie: Stawki urzędowe → Aktualizuj z NBP…"),
+        qPrintable(t.skrypt.bledy.at(0)));
+    QVERIFY(glowne.od.komorka(0, 0).isEmpty());
+
+    // With nothing new the update still offers to write the file anew.
+    glowne.findChild<QAction *>(QStringLiteral("AktualizujZNbp1"))->trigger();
+    Ui::Tstawkinbp_f &u = *glowne.StawkiNbp->ui();
+    QVERIFY(glowne.StawkiNbp->isVisible());
+    QVERIFY2(u.uwagi->text().startsWith("Plik Admini/stawki_nbp.tsv jest uszkodzony (Plik "),
+             qPrintable(u.uwagi->text()));
+    QVERIFY(u.uwagi->text().endsWith("); „Zastosuj” zapisze go od nowa."));
+    QVERIFY(u.sb1->isEnabled());
+    u.sb1->click();
+    QCOMPARE(CzytajPlik(t.folder.plik("Admini/stawki_nbp.tsv")),
+             QByteArray("stan\t2026-12-20\topublikowano\t2026-12-03\ntabela\tod\tstawka\tzrodlo\n"));
+    QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("stan na 2026-12-20"));
+    t.skrypt.bledy.clear();
+    menu->actions().at(0)->trigger();
+    QVERIFY(t.skrypt.bledy.isEmpty());
+    QCOMPARE(glowne.od.komorka(0, 0), QStringLiteral("1992-08-15"));
 }
 
 void TestNbpOkien::niepowodzenie_data()
