@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class Trekompensata_f;
+class Tstawkinbp_f;
 class Twplaty_f;
 class Tpodatkowe_f;
 
@@ -106,6 +107,11 @@ public:
     void UtworzMenuStawek();
     void OdswiezMenuStawek();
     void WypelnijStawkamiUrzedowymi(StawkiUrzedowe rodzaj);
+    // The menu line "stan na": the shipped day, or the later one of the rows downloaded.
+    void OdswiezStanStawek();
+    // "Aktualizuj z NBP…", a window created at its first use (stawki_nbp_okno.cpp).
+    void AktualizujStawkiZNbp();
+    Tstawkinbp_f *StawkiNbp = nullptr;
 
     // Calculations.
     // The user changed an input of the shown result (an edit, the table, its rows or the method): the
@@ -208,6 +214,7 @@ private:
     std::optional<QColor> m_kolorDialogu;
     bool MoznaWypelnicStawkami() const;
     QList<QAction *> m_akcjeStawek; // the four items of "Stawki urzędowe"
+    QAction *m_stanStawek = nullptr;
     // The memory totals of the last refresh, shown when the memory panel is built.
     QString m_sumy[3];
     bool m_sumyPoliczone = false;

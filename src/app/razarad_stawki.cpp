@@ -1,8 +1,11 @@
 // "Dodatki" → "Stawki urzędowe": fills the grid `od` of the selected table with an official table.
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
+#include "app/stawki_nbp_okno.h"
 #include "platform/bledy.h"
 #include "platform/platforma.h"
+#include "platform/pliki.h"
+#include "tables/aktualizacja_stawek.h"
 #include "tables/stawki_urzedowe.h"
 
 #include <QAbstractButton>
@@ -21,11 +24,14 @@ void Todsetki_f::UtworzMenuStawek()
         connect(akcja, &QAction::triggered, this,
                 [this, rodzaj] { ObsluzZdarzenie([this, rodzaj] { WypelnijStawkamiUrzedowymi(rodzaj); }); });
     }
-    // The date the shipped rates are current to; later changes are the user's to add.
+    // The day the rates are current to, and the update from the bank's publications.
     menu->addSeparator();
-    QString stan;
-    ObsluzZdarzenie([&stan] { stan = StanStawekUrzedowych(); });
-    menu->addAction(QStringLiteral("stan na ") + stan)->setEnabled(false);
+    m_stanStawek = menu->addAction(QString());
+    m_stanStawek->setEnabled(false);
+    OdswiezStanStawek();
+    QAction *aktualizuj = menu->addAction(TekstyStawekNbp::PozycjaMenu);
+    aktualizuj->setObjectName(QStringLiteral("AktualizujZNbp1"));
+    connect(aktualizuj, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::AktualizujStawkiZNbp); });
 
     connect(m_ui->Dodatki1, &QMenu::aboutToShow, this, &Todsetki_f::OdswiezMenuStawek);
     for (int numer = 1; numer <= LiczbaTabel; ++numer)
@@ -46,12 +52,33 @@ void Todsetki_f::OdswiezMenuStawek()
         akcja->setEnabled(wlaczone);
 }
 
+void Todsetki_f::OdswiezStanStawek()
+{
+    // A damaged file of downloaded rows shows the shipped day; the fill then names the fault.
+    std::optional<StawkiPobrane> pobrane;
+    try {
+        pobrane = WczytajStawkiPobrane(FolderRoboczy());
+    } catch (const BladProgramu &) {
+    }
+    QString stan;
+    ObsluzZdarzenie([&] { stan = StanStawek(pobrane); });
+    m_stanStawek->setText(QStringLiteral("stan na ") + stan);
+}
+
 void Todsetki_f::WypelnijStawkamiUrzedowymi(StawkiUrzedowe rodzaj)
 {
     if (!MoznaWypelnicStawkami())
         return;
     const int numer = WybranaTabela();
-    const TabelaOdsetek tabela = TabelaZeStawek(StawkiZDanych(rodzaj));
+    std::optional<StawkiPobrane> pobrane;
+    try {
+        pobrane = WczytajStawkiPobrane(FolderRoboczy());
+    } catch (const BladDanychStawek &blad) {
+        throw BladDanychStawek(blad.tekst() + QStringLiteral("\nPobierz stawki ponownie: ") +
+                               TekstyStawek::TytulMenu + QStringLiteral(" → ") +
+                               TekstyStawekNbp::PozycjaMenu);
+    }
+    const TabelaOdsetek tabela = TabelaZeStawek(StawkiAktualne(rodzaj, pobrane));
 
     // Unsaved edits are asked about first; whatever the answer, the saved table stays in its file, so
     // the replacement needs no second question.

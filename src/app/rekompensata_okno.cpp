@@ -2,9 +2,11 @@
 
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
+#include "calc/kursy_nbp.h"
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
 #include "platform/bledy.h"
+#include "platform/kursor.h"
 #include "platform/platforma.h"
 #include "platform/siatka.h"
 #include "ui_rekompensata_okno.h"
@@ -31,13 +33,13 @@ QString OpisKursu(const KursEuro &kurs)
 } // namespace
 
 Trekompensata_f::Trekompensata_f(Todsetki_f *glowne)
-    : OknoPomocnicze(TekstyRekompensaty::TytulOkna, QSize(520, 398)),
+    : OknoPomocnicze(TekstyRekompensaty::TytulOkna, QSize(520, 426)),
       m_ui(std::make_unique<Ui::Trekompensata_f>()), m_glowne(glowne)
 {
     m_ui->setupUi(this);
     // A child of the main window, so it goes with it, yet a window of its own.
     setParent(glowne, windowFlags());
-    setFixedSize(520, 398);
+    setFixedSize(520, 426);
     m_ui->brakkursu->hide();
     m_ui->sb2->setEnabled(false);
 
@@ -48,6 +50,7 @@ Trekompensata_f::Trekompensata_f(Todsetki_f *glowne)
     connect(m_ui->sb1, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb1Click); });
     connect(m_ui->sb2, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb2Click); });
     connect(m_ui->sb3, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb3Click); });
+    connect(m_ui->sb4, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb4Click); });
 }
 
 Trekompensata_f::~Trekompensata_f() = default;
@@ -185,6 +188,36 @@ void Trekompensata_f::sb1Click()
     m_kursy.Dodaj({nowy});
     m_ui->kursreczny->clear();
     m_ui->nrtabeli->clear();
+    Przelicz();
+}
+
+void Trekompensata_f::sb4Click()
+{
+    const QString miesiac = MiesiacKursu(m_ui->terminzaplaty->text().trimmed());
+    const QString dzis = platforma().Teraz().date().toString(QStringLiteral("yyyy-MM-dd"));
+    QVector<KursEuro> kursy;
+    QString blad;
+    if (miesiac.isEmpty()) {
+        blad = TekstyRekompensaty::ZlyTerminZaplaty;
+    } else if (!MiesiacZakonczony(miesiac, dzis)) {
+        blad = QStringLiteral("Miesiąc %1 jeszcze się nie skończył: kursu z jego ostatniego dnia roboczego "
+                              "jeszcze nie ma.")
+                   .arg(MiesiacDoPokazania(miesiac));
+    } else {
+        KursorZajety kursor;
+        try {
+            kursy = PobierzKursyEur({miesiac}, dzis);
+        } catch (const BladProgramu &b) {
+            blad = b.tekst();
+        }
+    }
+    if (!blad.isEmpty()) {
+        platforma().Komunikat(this, TekstyWyliczen::TytulUwaga, blad, Przyciski::OK);
+        return;
+    }
+    // Kept as a typed rate is, with the table's number and the source.
+    ZapiszKursyUzytkownika(PlikKursowUzytkownika(m_glowne->KatalogBazy), kursy);
+    m_kursy.Dodaj(kursy);
     Przelicz();
 }
 

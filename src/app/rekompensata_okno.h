@@ -28,6 +28,7 @@ public:
     void sb1Click(); // "Zapisz kurs"
     void sb2Click(); // "Do pamięci"
     void sb3Click(); // "Zamknij"
+    void sb4Click(); // "Pobierz kurs z NBP"
 
 private:
     void Obsluz(void (Trekompensata_f::*obsluga)());

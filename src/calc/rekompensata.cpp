@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -255,6 +256,14 @@ PlikKursow CzytajPlikKursow(const QString &sciezka)
 
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs)
 {
+    ZapiszKursyUzytkownika(sciezka, {kurs});
+}
+
+void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy)
+{
+    QSet<QString> miesiace;
+    for (const KursEuro &kurs : kursy)
+        miesiace.insert(kurs.miesiac);
     QByteArray dane;
     QString blad;
     if (CzytajTekstPliku(sciezka, dane, blad) == StanOdczytu::Blad)
@@ -264,13 +273,14 @@ void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs)
     for (const QByteArray &wiersz : wiersze) {
         // Only a valid line of the same month gives way; anything else is the user's to mend.
         const OdczytKursow jeden = CzytajKursyTsv(wiersz);
-        if (jeden.kursy.size() == 1 && jeden.kursy.first().miesiac == kurs.miesiac)
+        if (jeden.kursy.size() == 1 && miesiace.contains(jeden.kursy.first().miesiac))
             continue;
         nowe += wiersz + '\n';
     }
     if (nowe.isEmpty())
         nowe = "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n";
-    nowe += WierszTsv(kurs);
+    for (const KursEuro &kurs : kursy)
+        nowe += WierszTsv(kurs);
     ZapiszRekord(sciezka, nowe);
 }
 

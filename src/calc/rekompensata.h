@@ -110,6 +110,8 @@ PlikKursow CzytajPlikKursow(const QString &sciezka);
 // line (damaged ones included) is kept as it was. Throws BladWeWy when the file cannot be written,
 // BladProgramu when the existing file cannot be read (it is then left untouched).
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs);
+// The same for several months at once.
+void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy);
 
 // The rates by month: the bundled ones first; a user rate only fills a month they lack.
 class KursyEuro

@@ -28,7 +28,7 @@ public:
 
 struct DrukISiec
 {
-    static constexpr int Wersja = 1;
+    static constexpr int Wersja = 2;
     int wersja = Wersja;
     // Qt's print dialog on a high-resolution printer; nullptr when cancelled.
     Drukarka *(*DialogWydruku)(QWidget *rodzic) = nullptr;
@@ -36,8 +36,12 @@ struct DrukISiec
     Drukarka *(*DrukarkaPdf)(const QString &plik) = nullptr;
     // A network interface that is up, running, not the loopback and has an address.
     bool (*SiecDostepna)() = nullptr;
-    // GET over http or https within czasMs, at most limit bytes; false on any failure.
-    bool (*Pobierz)(const QString &adres, int czasMs, qint64 limit, QByteArray *dane) = nullptr;
+    // GET over http or https within czasMs, at most limit bytes, TLS checked against the system's
+    // certificates. A redirect is followed only to a safer or equally safe address, or with
+    // tenSamSerwer only to the same scheme, host and port. False on any failure, with the reason in
+    // Polish in *blad.
+    bool (*Pobierz)(const QString &adres, int czasMs, qint64 limit, bool tenSamSerwer, QByteArray *dane,
+                    QString *blad) = nullptr;
 };
 
 // The module's one exported function.

@@ -67,36 +67,91 @@ bool SiecDostepna()
     return false;
 }
 
-bool Pobierz(const QString &adres, int czasMs, qint64 limit, QByteArray *dane)
+// The reason a transfer failed, as the messages show it.
+QString Powod(QNetworkReply *odpowiedz)
 {
+    const QVariant status = odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 300)
+        return QStringLiteral("serwer odpowiedział: %1 %2")
+            .arg(status.toInt())
+            .arg(odpowiedz->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+            .trimmed();
+    return odpowiedz->errorString();
+}
+
+bool TenSamSerwer(const QUrl &a, const QUrl &b)
+{
+    const int port = a.scheme() == QLatin1String("https") ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(port) == b.port(port);
+}
+
+bool Pobierz(const QString &adres, int czasMs, qint64 limit, bool tenSamSerwer, QByteArray *dane,
+             QString *blad)
+{
+    QString powod;
+    const auto wynik = [&](bool udane) {
+        if (blad)
+            *blad = powod;
+        return udane;
+    };
     const QUrl url(adres);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return false;
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        powod = QStringLiteral("to nie jest adres http ani https");
+        return wynik(false);
+    }
     QNetworkAccessManager siec;
     QNetworkRequest zadanie(url);
-    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         tenSamSerwer ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
+    zadanie.setMaximumRedirectsAllowed(5);
     QNetworkReply *odpowiedz = siec.get(zadanie);
-    bool zaDuzo = false;
+    enum class Przerwane { Nie, Czas, Rozmiar, Przekierowanie } przerwane = Przerwane::Nie;
     QEventLoop petla;
     QTimer zegar;
     zegar.setSingleShot(true);
-    QObject::connect(&zegar, &QTimer::timeout, odpowiedz, &QNetworkReply::abort);
+    QObject::connect(&zegar, &QTimer::timeout, odpowiedz, [&] {
+        przerwane = Przerwane::Czas;
+        odpowiedz->abort();
+    });
     QObject::connect(odpowiedz, &QNetworkReply::readyRead, odpowiedz, [&] {
         *dane += odpowiedz->readAll();
         if (dane->size() > limit) {
-            zaDuzo = true;
+            przerwane = Przerwane::Rozmiar;
             odpowiedz->abort();
         }
+    });
+    QObject::connect(odpowiedz, &QNetworkReply::redirected, odpowiedz, [&](const QUrl &cel) {
+        if (!tenSamSerwer)
+            return;
+        if (TenSamSerwer(url, cel)) {
+            emit odpowiedz->redirectAllowed();
+            return;
+        }
+        przerwane = Przerwane::Przekierowanie;
+        powod = QStringLiteral("przekierowanie na inny serwer odrzucone (%1)").arg(cel.toString());
+        odpowiedz->abort();
     });
     QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
     zegar.start(czasMs);
     if (!odpowiedz->isFinished())
         petla.exec(QEventLoop::ExcludeUserInputEvents);
-    if (odpowiedz->isOpen())
+    if (odpowiedz->isOpen() && przerwane == Przerwane::Nie)
         *dane += odpowiedz->readAll();
-    const bool udane = !zaDuzo && odpowiedz->error() == QNetworkReply::NoError && dane->size() <= limit;
+    if (przerwane == Przerwane::Nie && dane->size() > limit)
+        przerwane = Przerwane::Rozmiar;
+    if (przerwane == Przerwane::Czas)
+        powod = QStringLiteral("serwer nie odpowiedział w ciągu %1 s").arg(czasMs / 1000.0);
+    else if (przerwane == Przerwane::Rozmiar)
+        powod = QStringLiteral("odpowiedź jest większa niż %1 KiB").arg(limit / 1024);
+    else if (przerwane == Przerwane::Nie && odpowiedz->error() != QNetworkReply::NoError)
+        powod = Powod(odpowiedz);
+    const bool udane = przerwane == Przerwane::Nie && odpowiedz->error() == QNetworkReply::NoError;
     odpowiedz->deleteLater();
-    return udane;
+    if (!udane)
+        dane->clear();
+    return wynik(udane);
 }
 
 } // namespace

@@ -66,6 +66,9 @@ public:
     virtual int StanPolaczenia() = 0;
     // Downloads adres into plik (atomically); false on any failure.
     virtual bool Pobierz(const QString &adres, const QString &plik) = 0;
+    // Downloads adres into memory, bounded in time and size, following redirects only within the same
+    // scheme, host and port; nothing on any failure, with the reason in *blad.
+    virtual std::optional<QByteArray> PobierzDane(const QString &adres, QString *blad) = 0;
 
     virtual QDateTime Teraz() = 0;
     // Ends the process at once; never returns.

@@ -271,7 +271,7 @@ bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
 {
     const DrukISiec *modul = ModulDrukuISieci();
     QByteArray dane;
-    if (!modul || !modul->Pobierz(adres, czasPobieraniaMs, limitPobierania, &dane))
+    if (!modul || !modul->Pobierz(adres, czasPobieraniaMs, limitPobierania, false, &dane, nullptr))
         return false;
     try {
         ZapiszRekord(plik, dane);
@@ -279,6 +279,19 @@ bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
         return false;
     }
     return true;
+}
+
+std::optional<QByteArray> PlatformaQt::PobierzDane(const QString &adres, QString *blad)
+{
+    const DrukISiec *modul = ModulDrukuISieci();
+    if (!modul) {
+        *blad = QStringLiteral("brak modułu sieci programu: ") + BladModuluDrukuISieci();
+        return std::nullopt;
+    }
+    QByteArray dane;
+    if (!modul->Pobierz(adres, czasPobieraniaMs, limitDanych, true, &dane, blad))
+        return std::nullopt;
+    return dane;
 }
 
 QDateTime PlatformaQt::Teraz()

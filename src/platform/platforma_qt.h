@@ -27,12 +27,14 @@ public:
     void OtworzAdres(const QString &adres) override;
     int StanPolaczenia() override;
     bool Pobierz(const QString &adres, const QString &plik) override;
+    std::optional<QByteArray> PobierzDane(const QString &adres, QString *blad) override;
     QDateTime Teraz() override;
     [[noreturn]] void ZakonczProces() override;
 
-    // Limits of a download: the whole transfer, and the size of the file.
+    // Limits of a download: the whole transfer, the size of the file, the size of data.
     int czasPobieraniaMs = 15000;
     qint64 limitPobierania = 64 * 1024;
+    qint64 limitDanych = 1024 * 1024;
 };
 
 // Splits a command line as Windows does: blanks separate words, double quotes group them.

@@ -92,6 +92,15 @@ bool PlatformaSkryptowa::Pobierz(const QString &adres, const QString &plik)
     return pobieranie ? pobieranie(adres, plik) : false;
 }
 
+std::optional<QByteArray> PlatformaSkryptowa::PobierzDane(const QString &adres, QString *blad)
+{
+    pobrane.append(adres);
+    if (pobieranieDanych)
+        return pobieranieDanych(adres, blad);
+    *blad = QStringLiteral("brak połączenia");
+    return std::nullopt;
+}
+
 void PlatformaSkryptowa::ZakonczProces()
 {
     zakonczono = true;

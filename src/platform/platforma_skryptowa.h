@@ -35,6 +35,7 @@ public:
     void OtworzAdres(const QString &adres) override;
     int StanPolaczenia() override { return polaczenie; }
     bool Pobierz(const QString &adres, const QString &plik) override;
+    std::optional<QByteArray> PobierzDane(const QString &adres, QString *blad) override;
     QDateTime Teraz() override { return teraz; }
     [[noreturn]] void ZakonczProces() override;
 
@@ -48,6 +49,8 @@ public:
     int wydrukiDoAnulowania = 0; // print dialogs to cancel before the next one is accepted
     int polaczenie = 0;
     std::function<bool(const QString &, const QString &)> pobieranie;
+    // Without it every download of data fails.
+    std::function<std::optional<QByteArray>(const QString &, QString *)> pobieranieDanych;
     QDateTime teraz = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0));
     // Runs as each message or input box opens, to look at the windows behind it.
     std::function<void()> przyOknie;
@@ -63,6 +66,6 @@ public:
     QList<ZadanieWydrukuNagrywane *> wydruki; // owned by the caller of DialogWydruku; valid while it lives
     QStringList uruchomione;
     QStringList otwarte;
-    QStringList pobrane;
+    QStringList pobrane; // addresses of both kinds of download
     bool zakonczono = false;
 };

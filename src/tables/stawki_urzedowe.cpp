@@ -87,9 +87,29 @@ QString StanStawekUrzedowych()
     return stan;
 }
 
-QVector<StawkaUrzedowa> CzytajStawki(const QByteArray &tsv, const QString &nazwaPliku)
+bool JestDataStawki(const QString &tekst)
+{
+    return Data(tekst).isValid();
+}
+
+QString BladStawki(const QStringList &pola, const QString &poprzednie)
 {
     static const QRegularExpression wzorStawki(QStringLiteral("^\\d{1,3}(\\.\\d{1,4})?$"));
+    if (pola.size() != 3)
+        return QStringLiteral("oczekiwano 3 kolumn, jest %1.").arg(pola.size());
+    if (!Data(pola.at(0)).isValid())
+        return QStringLiteral("\"%1\" nie jest datą RRRR-MM-DD.").arg(pola.at(0));
+    if (!poprzednie.isEmpty() && pola.at(0) <= poprzednie)
+        return QStringLiteral("data %1 nie jest późniejsza od poprzedniej.").arg(pola.at(0));
+    if (!wzorStawki.match(pola.at(1)).hasMatch())
+        return QStringLiteral("\"%1\" nie jest stawką z kropką dziesiętną.").arg(pola.at(1));
+    if (pola.at(2).trimmed().isEmpty())
+        return QStringLiteral("brak źródła stawki.");
+    return {};
+}
+
+QVector<StawkaUrzedowa> CzytajStawki(const QByteArray &tsv, const QString &nazwaPliku)
+{
     const auto blad = [&nazwaPliku](int wiersz, const QString &opis) {
         return BladDanychStawek(
             QStringLiteral("Plik stawek %1, wiersz %2: %3").arg(nazwaPliku).arg(wiersz).arg(opis));
@@ -105,22 +125,12 @@ QVector<StawkaUrzedowa> CzytajStawki(const QByteArray &tsv, const QString &nazwa
         throw blad(1, QStringLiteral("oczekiwano nagłówka \"od<TAB>stawka<TAB>zrodlo\"."));
 
     QVector<StawkaUrzedowa> stawki;
-    QDate poprzednia;
     for (int i = 1; i < wiersze.size(); ++i) {
         const QStringList pola = wiersze.at(i).split(QLatin1Char('\t'));
-        if (pola.size() != 3)
-            throw blad(i + 1, QStringLiteral("oczekiwano 3 kolumn, jest %1.").arg(pola.size()));
-        const QDate od = Data(pola.at(0));
-        if (!od.isValid())
-            throw blad(i + 1, QStringLiteral("\"%1\" nie jest datą RRRR-MM-DD.").arg(pola.at(0)));
-        if (poprzednia.isValid() && od <= poprzednia)
-            throw blad(i + 1, QStringLiteral("data %1 nie jest późniejsza od poprzedniej.").arg(pola.at(0)));
-        if (!wzorStawki.match(pola.at(1)).hasMatch())
-            throw blad(i + 1, QStringLiteral("\"%1\" nie jest stawką z kropką dziesiętną.").arg(pola.at(1)));
-        if (pola.at(2).trimmed().isEmpty())
-            throw blad(i + 1, QStringLiteral("brak źródła stawki."));
+        const QString opis = BladStawki(pola, stawki.isEmpty() ? QString() : stawki.last().od);
+        if (!opis.isEmpty())
+            throw blad(i + 1, opis);
         stawki.append({pola.at(0), pola.at(1), pola.at(2)});
-        poprzednia = od;
     }
     if (stawki.isEmpty())
         throw blad(2, QStringLiteral("plik nie zawiera stawek."));

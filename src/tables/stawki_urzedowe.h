@@ -19,6 +19,8 @@ inline constexpr StawkiUrzedowe WszystkieStawkiUrzedowe[] = {
 struct StawkaUrzedowa
 {
     QString od, stawka, zrodlo;
+
+    bool operator==(const StawkaUrzedowa &) const = default;
 };
 
 // A data file that does not hold what the program ships: names the file, the line and the fault.
@@ -43,6 +45,14 @@ QString NazwaPrzyjaznaStawek(StawkiUrzedowe rodzaj);
 QString PlikStawek(StawkiUrzedowe rodzaj);
 // The day the shipped data were compiled, "RRRR-MM-DD".
 QString StanStawekUrzedowych();
+
+// A "RRRR-MM-DD" text that is a calendar date.
+bool JestDataStawki(const QString &tekst);
+
+// Why the fields od, stawka, zrodlo are not a row that may follow a row from `poprzednie` (empty for
+// the first row): `od` a calendar date later than `poprzednie`, `stawka` a decimal number with ".",
+// `zrodlo` not empty. Empty when they are one.
+QString BladStawki(const QStringList &pola, const QString &poprzednie);
 
 // Parses a data file: a header "od\tstawka\tzrodlo", then one row per line, three tab-separated fields,
 // `od` a calendar date later than the row before, `stawka` a decimal number with ".", `zrodlo` not

@@ -4,54 +4,15 @@
 #include "platform/bledy.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
+#include "serwer_http.h"
 #include "ui_narzedzia_admini.h"
 #include "ustawienia.h"
 
 #include <QDir>
 #include <QNetworkProxy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
-
-// A small HTTP server on 127.0.0.1 that answers every request the same way.
-class SerwerHttp : public QObject
-{
-public:
-    enum Tryb { Plik, Brak404, Milczenie };
-
-    SerwerHttp()
-    {
-        m_serwer.listen(QHostAddress::LocalHost, 0);
-        connect(&m_serwer, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *gniazdo = m_serwer.nextPendingConnection()) {
-                gniazdo->setParent(this);
-                connect(gniazdo, &QTcpSocket::readyRead, gniazdo, [this, gniazdo] {
-                    m_zadanie += gniazdo->readAll();
-                    if (!m_zadanie.contains("\r\n\r\n") || tryb == Milczenie)
-                        return;
-                    ++zapytan;
-                    const QByteArray status = tryb == Brak404 ? "404 Not Found" : "200 OK";
-                    const QByteArray cialo = tryb == Brak404 ? QByteArray("brak") : tresc;
-                    gniazdo->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                   QByteArray::number(cialo.size()) + "\r\nConnection: close\r\n\r\n" +
-                                   cialo);
-                    gniazdo->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/16.txt").arg(m_serwer.serverPort()); }
-
-    Tryb tryb = Plik;
-    QByteArray tresc;
-    int zapytan = 0;
-
-private:
-    QTcpServer m_serwer;
-    QByteArray m_zadanie;
-};
 
 QString Wiadomosc(const char *rodzaj, const QString &linia3)
 {
@@ -138,7 +99,7 @@ void TestNarzedzi::aktualizacja()
     qt.czasPobieraniaMs = 1500;
     // The window asks for the build's address; the download itself goes to the local server.
     m_skrypt.pobieranie = [&](const QString &, const QString &plik) {
-        return qt.Pobierz(serwer.adres(), plik);
+        return qt.Pobierz(serwer.adres("/16.txt"), plik);
     };
     m_skrypt.polaczenie = PolaczenieSiec;
 

@@ -66,9 +66,10 @@ void TestStawekOkna::menu()
         teksty << a->text();
     QCOMPARE(teksty, (QStringList{"Odsetki ustawowe za opóźnienie", "Odsetki ustawowe (kapitałowe)",
                                   "Odsetki w transakcjach handlowych", "Odsetki od zaległości podatkowych",
-                                  "", "stan na 2026-12-17"}));
+                                  "", "stan na 2026-12-17", "Aktualizuj z NBP…"}));
     QVERIFY(menu->actions().at(0)->isEnabled());
-    QVERIFY(!menu->actions().last()->isEnabled());
+    QVERIFY(!menu->actions().at(5)->isEnabled());
+    QVERIFY(menu->actions().at(6)->isEnabled());
 
     // While an overlay panel holds the command buttons, the items are off too.
     t.ui().sb12->click();

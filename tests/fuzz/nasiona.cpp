@@ -6,6 +6,7 @@
 #include "location/lokalizacja.h"
 #include "memory/zestawienie.h"
 #include "print/czcionka.h"
+#include "tables/aktualizacja_stawek.h"
 #include "tables/pliki_tabel.h"
 
 #include <QDir>
@@ -103,6 +104,14 @@ int main(int argc, char *argv[])
             z.ustawKomorke(k, w, wiersz.at(k));
     }
     Zapisz("zestawienie", "trzy_wiersze", ZbudujRekordZestawienia(z));
+
+    StawkiPobrane pobrane{QStringLiteral("2027-01-20"), QStringLiteral("2027-01-14"), {}};
+    pobrane.wiersze[int(StawkiUrzedowe::UstawoweZaOpoznienie)] = {
+        {QStringLiteral("2027-01-14"), QStringLiteral("9"),
+         QStringLiteral("wzór; stopy NBP opublikowane 2027-01-14")}};
+    pobrane.wiersze[int(StawkiUrzedowe::Handlowe)] = {
+        {QStringLiteral("2027-01-01"), QStringLiteral("13.75"), QStringLiteral("wzór")}};
+    Zapisz("stawki_pobrane", "dwie_tabele", StawkiPobraneTsv(pobrane));
 
     // The first byte of a number seed is the width.
     Zapisz("liczby", "kwota", Tekst("\x0f") + "1018.41");

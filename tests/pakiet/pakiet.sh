@@ -145,7 +145,7 @@ pakiet_deb)
 
     zalezne="$(dpkg-deb -f "${deb[0]}" Depends)"
     for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 qt6-qpa-plugins \
-        qt6-translations-l10n fonts-liberation2; do
+        qt6-translations-l10n fonts-liberation2 ca-certificates; do
         [[ ",$zalezne," == *"$pakiet"* ]] || blad "Depends lacks $pakiet: $zalezne"
     done
     # apt resolves the package's dependencies (a simulation: nothing is installed).
