@@ -5,12 +5,18 @@
 #include "platform/platforma.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <functional>
 
 namespace {
+
+// A run that takes longer shows its progress and can be stopped.
+constexpr qint64 ProgPostepuMs = 500;
 
 // Each box opens over a window that already shows what the run has done so far: the engine works on
 // a copy of the edits, which is written into the window before the box.
@@ -19,7 +25,9 @@ class DialogiOkna : public DialogiWyliczen
 public:
     DialogiOkna(QWidget *rodzic, std::function<void()> pokazStan)
         : m_rodzic(rodzic), m_pokazStan(std::move(pokazStan))
-    {}
+    {
+        m_czas.start();
+    }
 
     std::optional<QString> PytajStawke() override
     {
@@ -49,10 +57,38 @@ public:
         m_pokazStan();
         platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulRaportu, tekst, Przyciski::OK);
     }
+    // A run longer than half a second shows its progress in a modal box with "Przerwij" (Esc too),
+    // which keeps the window painted; a shorter one shows nothing and handles no events.
+    bool Postep(qint64 zrobione, qint64 razem) override
+    {
+        if (m_czas.elapsed() < ProgPostepuMs)
+            return true;
+        if (m_okno && m_odswiezenie.elapsed() < 50)
+            return !m_okno->wasCanceled();
+        if (!m_okno) {
+            m_okno = std::make_unique<QProgressDialog>(TekstyWyliczen::TrwaWyliczanie,
+                                                       QStringLiteral("Przerwij"), 0, 1000, m_rodzic);
+            m_okno->setObjectName(QStringLiteral("PostepWyliczenia"));
+            m_okno->setWindowTitle(TekstyWyliczen::TytulPostepu);
+            m_okno->setWindowModality(Qt::ApplicationModal);
+            m_okno->setMinimumDuration(0);
+            m_okno->setAutoReset(false);
+            m_okno->setAutoClose(false);
+            m_kursor.emplace();
+            m_okno->show();
+        }
+        m_okno->setValue(int(zrobione * 1000 / std::max<qint64>(razem, 1)));
+        m_odswiezenie.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return !m_okno->wasCanceled();
+    }
 
 private:
     QWidget *m_rodzic;
     std::function<void()> m_pokazStan;
+    QElapsedTimer m_czas, m_odswiezenie;
+    std::unique_ptr<QProgressDialog> m_okno;
+    std::optional<KursorZwykly> m_kursor; // the box's button wants the ordinary cursor
 };
 
 } // namespace
@@ -105,9 +141,16 @@ void Todsetki_f::Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QV
 {
     const KursorZajety kursor; // a wide table can take seconds
     StanOkna stan = CzytajStan();
+    const StanOkna przed = stan;
+    const WynikWyliczenia wynikPrzed = Wynik;
     DialogiOkna dialogi(this, [this, &stan] { ZapiszStan(stan); });
     try {
         operacja(stan, Wynik, TabelaZSiatki(), DataDzisiejsza, dialogi);
+    } catch (const WyliczeniePrzerwane &) {
+        // Stopped by the user: as if the button had not been pressed.
+        Wynik = wynikPrzed;
+        ZapiszStan(przed);
+        return;
     } catch (...) {
         // An arithmetic error ends the action; the window still shows what the run had written.
         ZapiszStan(stan);

@@ -15,6 +15,54 @@ using namespace TekstyWyliczen;
 // How a run of either calculation ended (an arithmetic error leaves by exception instead).
 enum class Przebieg { Nic, Komunikat, Anulowano, Wynik };
 
+// The day-by-day loops run in slices of this many days; after each, the window may repaint and the
+// user may stop the run. A slice takes a few milliseconds.
+constexpr qint64 Plaster = qint64(1) << 20;
+
+// The progress of one run as the dialogs are told of it, in thousandths: the days of day-by-day work
+// done of those the calculation has, or, in a simulation, its steps with the work of the current one.
+// The dialogs' answer false stops the run by WyliczeniePrzerwane.
+class Postep
+{
+public:
+    explicit Postep(DialogiWyliczen &dialogi) : m_dialogi(dialogi) {}
+
+    // Day-by-day work of `dni` days starts (of the run, or of the simulation's current step).
+    void Dni(qint64 dni)
+    {
+        m_razem = std::max<qint64>(dni, 1);
+        m_zrobione = 0;
+    }
+    // A simulation starts step `krok` (from 1) of `kroki`.
+    void Krok(qint64 krok, qint64 kroki)
+    {
+        m_krok = krok;
+        m_kroki = std::max<qint64>(kroki, 1);
+        Dni(0);
+        Zglos();
+    }
+    void Zrobiono(qint64 dni)
+    {
+        m_zrobione += dni;
+        Zglos();
+    }
+
+private:
+    void Zglos()
+    {
+        const qint64 czesc = std::min<qint64>(1000, m_zrobione * 1000 / m_razem);
+        const bool dalej =
+            m_kroki > 0 ? m_dialogi.Postep((std::min(m_krok, m_kroki) - 1) * 1000 + czesc, m_kroki * 1000)
+                        : m_dialogi.Postep(czesc, 1000);
+        if (!dalej)
+            throw WyliczeniePrzerwane();
+    }
+
+    DialogiWyliczen &m_dialogi;
+    qint64 m_zrobione = 0, m_razem = 1;
+    qint64 m_krok = 0, m_kroki = 0;
+};
+
 // ---- The arithmetic, shared by the full runs and the fast steps of the simulation so that both
 // ---- perform the same floating operations in the same order (bit-identical results).
 
@@ -26,35 +74,50 @@ inline double OdsetkiProste(qint32 d, double P, double q, double B, double I)
 
 // Capitalisation over `dni` days of one table row: I := (P + I) × q / B + I each day. B is the same
 // every day, so the zero check of Podziel is made once, with the first day's dividend.
-inline double KapitalizujOkres(double I, double P, double q, double B, qint64 dni)
+inline double KapitalizujOkres(double I, double P, double q, double B, qint64 dni, Postep &postep)
 {
     if (dni <= 0)
         return I;
     if (B == 0.0)
         Podziel((P + I) * q, B); // throws
-    for (qint64 j = 0; j < dni; ++j)
-        I = (P + I) * q / B + I;
+    while (dni > 0) {
+        const qint64 n = std::min(dni, Plaster);
+        for (qint64 j = 0; j < n; ++j)
+            I = (P + I) * q / B + I;
+        dni -= n;
+        postep.Zrobiono(n);
+    }
     return I;
 }
 
 // Contractual capitalisation: I := I + (P + I) × r each day.
-inline double KapitalizujUmowne(double I, double P, double r, qint64 dni)
+inline double KapitalizujUmowne(double I, double P, double r, qint64 dni, Postep &postep)
 {
-    for (qint64 j = 0; j < dni; ++j)
-        I = I + (P + I) * r;
+    while (dni > 0) {
+        const qint64 n = std::min(dni, Plaster);
+        for (qint64 j = 0; j < n; ++j)
+            I = I + (P + I) * r;
+        dni -= n;
+        postep.Zrobiono(n);
+    }
     return I;
 }
 
 // Day-by-day discounting of the principal from a total: s := s / (1 + q), `dni` times.
-inline double Dyskontuj(double s, double q, qint64 dni)
+inline double Dyskontuj(double s, double q, qint64 dni, Postep &postep)
 {
     if (dni <= 0)
         return s;
     const double dzielnik = 1.0 + q;
     if (dzielnik == 0.0)
         Podziel(s, dzielnik); // throws
-    for (qint64 j = 0; j < dni; ++j)
-        s = s / dzielnik;
+    while (dni > 0) {
+        const qint64 n = std::min(dni, Plaster);
+        for (qint64 j = 0; j < n; ++j)
+            s = s / dzielnik;
+        dni -= n;
+        postep.Zrobiono(n);
+    }
     return s;
 }
 
@@ -160,10 +223,25 @@ std::optional<Wiersze> ZnajdzWiersze(StanOkna &stan, WynikWyliczenia &wynik,
     return Wiersze{*poczatkowy, *koncowy, n};
 }
 
+// The days of all periods of a table run: the work of its day-by-day capitalisation. Overlapping rows
+// make it more than the range's days.
+qint64 DniOkresow(const StanOkna &stan, const QVector<WierszTabeli> &tabela, const Wiersze &wiersze)
+{
+    qint64 dni = 0;
+    const int n = wiersze.liczbaOkresow;
+    for (int k = 0; k < n; ++k) {
+        const WierszTabeli &wiersz = Wiersz(tabela, wiersze.poczatkowy + k);
+        dni += std::max(0, DniMiedzyDatami(k == 0 ? stan.oddnia : wiersz.odDaty,
+                                           k == n - 1 ? stan.dodnia : wiersz.doDaty));
+    }
+    return dni;
+}
+
 // Interest from a principal in full. `stawka`: null for the button (the rate is asked on every run); the
 // simulation passes its remembered rate so that it is asked once.
 Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
-                       const QString &dataDzisiejsza, DialogiWyliczen &dialogi, std::optional<double> *stawka)
+                       const QString &dataDzisiejsza, DialogiWyliczen &dialogi, std::optional<double> *stawka,
+                       Postep &postep)
 {
     if (stan.kwota.isEmpty() || stan.oddnia.isEmpty())
         return Przebieg::Nic;
@@ -189,10 +267,12 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
             const double P = *kwota;
             wynik.NaleznoscGlowna = P;
             double I = 0;
-            if (!stan.kapitalizacja)
+            if (!stan.kapitalizacja) {
                 I = Skonczona((static_cast<double>(*D) * P) * *r);
-            else
-                I = SkonczonaPoPetli(KapitalizujUmowne(I, P, *r, *D));
+            } else {
+                postep.Dni(*D);
+                I = SkonczonaPoPetli(KapitalizujUmowne(I, P, *r, *D, postep));
+            }
             const double razem = Skonczona(P + I);
             wynik.LacznieRazarad = I;
             stan.naleznoscgl = FormatKwoty(P, 15);
@@ -211,6 +291,8 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
         const double P = *kwota;
         wynik.NaleznoscGlowna = P;
         const int n = wiersze->liczbaOkresow;
+        if (stan.kapitalizacja)
+            postep.Dni(DniOkresow(stan, tabela, *wiersze));
         for (int k = 0; k < n; ++k) {
             const WierszTabeli &wiersz = Wiersz(tabela, wiersze->poczatkowy + k);
             const QString &a = (k == 0) ? stan.oddnia : wiersz.odDaty;
@@ -221,7 +303,7 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
             if (!stan.kapitalizacja)
                 I = SkonczonaPoPetli(OdsetkiProste(d, P, q, B, I));
             else
-                I = SkonczonaPoPetli(KapitalizujOkres(I, P, q, B, d));
+                I = SkonczonaPoPetli(KapitalizujOkres(I, P, q, B, d, postep));
             const double odsetkiOkresu = Skonczona(I - Pprev);
             PozycjaWyliczenia &pozycja = wynik.RozbicieWyliczenia[k];
             pozycja.Kwota = Ciete(stan.kwota);
@@ -256,8 +338,9 @@ Przebieg WyliczOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<Wie
 class KrokiSymulacji
 {
 public:
-    KrokiSymulacji(const StanOkna &stan, const QVector<WierszTabeli> &tabela, const QString &dataDzisiejsza)
-        : m_stan(stan), m_tabela(tabela), m_dataDzisiejsza(dataDzisiejsza)
+    KrokiSymulacji(const StanOkna &stan, const QVector<WierszTabeli> &tabela, const QString &dataDzisiejsza,
+                   Postep &postep)
+        : m_stan(stan), m_tabela(tabela), m_dataDzisiejsza(dataDzisiejsza), m_postep(postep)
     {
         m_P = CzytajKwote(stan.kwota).value_or(0.0);
         m_oddniaDobra = DataKalendarzowa(stan.oddnia);
@@ -351,9 +434,13 @@ public:
         }
         double I = (przesuniecie > 0) ? m_punkty[i + 1] : m_punkty[i];
         m_punkty.resize(i + 1);
+        qint64 praca = -przesuniecie;
+        for (size_t j = i; j < m_nowe.size(); ++j)
+            praca += m_nowe[j].dni;
+        m_postep.Dni(praca);
         for (; i < m_nowe.size(); ++i) {
             const Wiersz &w = m_wiersze[static_cast<size_t>(m_nowe[i].wiersz - 1)];
-            I = KapitalizujOkres(I, m_P, w.q, w.B, m_nowe[i].dni - przesuniecie);
+            I = KapitalizujOkres(I, m_P, w.q, w.B, m_nowe[i].dni - przesuniecie, m_postep);
             przesuniecie = 0;
             m_punkty.push_back(I);
             if (!std::isfinite(I) || !std::isfinite(I - m_punkty[i])) {
@@ -396,7 +483,8 @@ private:
             m_dniUmowne = 0;
             m_IUmowne = 0.0;
         }
-        m_IUmowne = KapitalizujUmowne(m_IUmowne, m_P, r, D - m_dniUmowne);
+        m_postep.Dni(D - m_dniUmowne);
+        m_IUmowne = KapitalizujUmowne(m_IUmowne, m_P, r, D - m_dniUmowne, m_postep);
         m_dniUmowne = D;
         return m_IUmowne;
     }
@@ -404,6 +492,7 @@ private:
     const StanOkna &m_stan;
     const QVector<WierszTabeli> &m_tabela;
     const QString &m_dataDzisiejsza;
+    Postep &m_postep;
     double m_P = 0;
     bool m_oddniaDobra = false;
     qint32 m_numerStartu = 0;
@@ -471,7 +560,8 @@ std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QStri
 void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                           const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
 {
-    WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, nullptr);
+    Postep postep(dialogi);
+    WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, nullptr, postep);
 }
 
 void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
@@ -495,6 +585,7 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
         const std::optional<qint32> D = SprawdzDaty(stan, wynik, dialogi);
         if (!D)
             return;
+        Postep postep(dialogi);
 
         double T = 0;
         double P = 0;
@@ -505,8 +596,10 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
             T = *suma;
             if (!stan.kapitalizacja)
                 P = Podziel(T, Skonczona(static_cast<double>(*D) * *r + 1.0));
-            else
-                P = SkonczonaPoPetli(Dyskontuj(T, *r, *D));
+            else {
+                postep.Dni(*D);
+                P = SkonczonaPoPetli(Dyskontuj(T, *r, *D, postep));
+            }
         } else {
             const std::optional<Wiersze> wiersze =
                 ZnajdzWiersze(stan, wynik, tabela, dataDzisiejsza, dialogi);
@@ -515,6 +608,8 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
             wynik.LacznieRazarad = 0;
             WyczyscRozbicie(wynik);
             const int n = wiersze->liczbaOkresow;
+            if (stan.kapitalizacja)
+                postep.Dni(DniOkresow(stan, tabela, *wiersze));
             // The last period first, then the middle rows in row order, then the first period.
             std::vector<int> kolejnosc;
             kolejnosc.reserve(static_cast<size_t>(n));
@@ -540,7 +635,7 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
                 q = q / 100.0;
                 c = Skonczona(static_cast<double>(d) * q + c);
                 if (stan.kapitalizacja) {
-                    s = SkonczonaPoPetli(Dyskontuj(s, q, d));
+                    s = SkonczonaPoPetli(Dyskontuj(s, q, d, postep));
                     P = s;
                 }
             }
@@ -604,17 +699,25 @@ void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszT
     const QString koniec = stan.dodnia;
 
     std::optional<double> stawka; // contractual: asked by the first step that needs it, then kept
-    KrokiSymulacji kroki(stan, tabela, dataDzisiejsza);
+    // Steps to the end date, or to the bound when the end date lies before the start.
+    Postep postep(dialogi);
+    const qint64 liczbaKrokow =
+        DataKalendarzowa(koniec) && DataKalendarzowa(stan.oddnia) && PorownajDaty(stan.oddnia, koniec) <= 0
+            ? DniMiedzyDatami(stan.oddnia, koniec)
+            : MaksymalnaLiczbaKrokowSymulacji + 1;
+    KrokiSymulacji kroki(stan, tabela, dataDzisiejsza, postep);
     bool stanAktualny = true; // the window state shows the previous step (or no step yet)
     QString poprzedniaData;
 
     double poprzednieOdsetki = 0; // the previous step's interest while stanAktualny is false
     const auto pelnyPrzebieg = [&] {
-        return WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka) == Przebieg::Wynik;
+        return WyliczOdKwoty(stan, wynik, tabela, dataDzisiejsza, dialogi, &stawka, postep) ==
+               Przebieg::Wynik;
     };
 
     // Step k covers k days from oddnia, the one-day range first.
     for (int krok = 1;; ++krok) {
+        postep.Krok(krok, liczbaKrokow);
         stan.dodnia = (krok == 1) ? stan.oddnia : NastepnyDzien(stan.dodnia);
         const bool ostatni = stan.dodnia == koniec || krok > MaksymalnaLiczbaKrokowSymulacji;
         const bool przechodzi = (!stan.umowne || stawka) && kroki.Przygotuj(stan.dodnia);

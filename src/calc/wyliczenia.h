@@ -25,6 +25,9 @@ inline const QString TytulPytania = QStringLiteral("Pytanie");
 inline const QString TytulSymulacji = QStringLiteral("Symulacja");
 inline const QString ZachetaSymulacji = QStringLiteral("Podaj kwotę jaką dysponujesz na spłatę odsetek");
 inline const QString TytulRaportu = QStringLiteral("Informacja o wyliczeniu symulacyjnym odsetek");
+inline const QString TytulPostepu = QStringLiteral("Wyliczanie odsetek");
+inline const QString TrwaWyliczanie =
+    QStringLiteral("Trwa wyliczanie odsetek. Przerwij (albo Esc) kończy je bez zmian w oknie.");
 
 inline const QString ZlyFormatDaty =
     QStringLiteral("Wpis w polu daty nie jest zgodny z formatem RRRR-MM-DD.");
@@ -82,11 +85,25 @@ struct StanOkna
     bool kapitalizacja = false; // kp2 checked (kp1 otherwise)
 };
 
+// Thrown out of a calculation that the user stopped through DialogiWyliczen::Postep. The state and the
+// result are then half-written: the caller puts back what it had before the run.
+struct WyliczeniePrzerwane
+{
+};
+
 // The modal boxes of the calculations; the window shows them, tests script them.
 class DialogiWyliczen
 {
 public:
     virtual ~DialogiWyliczen() = default;
+    // Called every few milliseconds of a long run, with `zrobione` of `razem` (days of day-by-day
+    // work, or the steps of a simulation); false stops the run with WyliczeniePrzerwane.
+    virtual bool Postep(qint64 zrobione, qint64 razem)
+    {
+        (void)zrobione;
+        (void)razem;
+        return true;
+    }
     // Input box TytulStawki / ZachetaStawki, empty at start; nullopt on Cancel.
     virtual std::optional<QString> PytajStawke() = 0;
     // Box TytulPytania with Yes and No, for a daily rate above 1 % (PytanieOStawke); true on Yes.

@@ -29,6 +29,14 @@ public:
             return stawki.takeFirst();
         return stalaStawka;
     }
+    // Progress reports, as (done, of); the run is stopped at report number `przerwijPo` (0: never).
+    QList<QPair<qint64, qint64>> postepy;
+    int przerwijPo = 0;
+    bool Postep(qint64 zrobione, qint64 razem) override
+    {
+        postepy.append({zrobione, razem});
+        return przerwijPo == 0 || postepy.size() < przerwijPo;
+    }
     // Questions about a high rate; answered from `potwierdzenia`, No when it is empty.
     QStringList pytaniaOWysokaStawke;
     QList<bool> potwierdzenia;
@@ -219,6 +227,8 @@ private slots:
     void symulacjaStawkaRazIAnulowanie();
     void symulacjaAnulowanaKwota();
     void symulacjaBezPamieciNaDzien();
+    void postepIPrzerwanie_data();
+    void postepIPrzerwanie();
 };
 
 // ---------------------------------------------------------------- date texts
@@ -1610,6 +1620,76 @@ void TestCalc::symulacjaBezPamieciNaDzien()
     QCOMPARE(s.Label12, "Przedziały dat 200");
     const qint64 wzrost = szczytKiB() - przed;
     QVERIFY2(wzrost < 16 * 1024, qPrintable(QString::number(wzrost) + " KiB"));
+}
+
+void TestCalc::postepIPrzerwanie_data()
+{
+    QTest::addColumn<int>("operacja"); // 0 sb16, 1 sb17, 2 sb13
+    QTest::addColumn<bool>("umowne");
+    QTest::newRow("capitalised table") << 0 << false;
+    QTest::newRow("capitalised contractual") << 0 << true;
+    QTest::newRow("principal from a total") << 1 << false;
+    QTest::newRow("simulation") << 2 << false;
+}
+
+void TestCalc::postepIPrzerwanie()
+{
+    // Six rows of a hundred years each, the last ending before the simulation's end date: days of
+    // capitalisation reported in slices, in rising thousandths; a "no" stops the run by exception.
+    QFETCH(int, operacja);
+    QFETCH(bool, umowne);
+    QVector<WierszTabeli> t(LiczbaWierszyTabeli);
+    for (int i = 0; i < 6; ++i)
+        t[i] = W(QStringLiteral("%1-01-01").arg(1400 + 100 * i),
+                 QStringLiteral("%1-12-31").arg(1499 + 100 * i), "365", "0.01");
+    // A contractual rate needs no rows: the whole calendar, four slices of days. A simulation runs a
+    // step a day: one year of steps.
+    const QString oddnia = umowne ? QStringLiteral("0001-01-01") : QStringLiteral("1400-01-01");
+    const QString koniec =
+        umowne ? QStringLiteral("9999-12-31")
+               : (operacja == 2 ? QStringLiteral("1400-12-31") : QStringLiteral("1999-12-31"));
+    const auto uruchom = [&](FalszyweDialogi &d, StanOkna &s, WynikWyliczenia &w) {
+        d.stalaStawka = "0.0001";
+        d.kwoty << "1e300";
+        if (operacja == 0)
+            WyliczRazaradOdKwoty(s, w, t, "2000-01-01", d);
+        else if (operacja == 1)
+            WyliczKwoteZOdsetek(s, w, t, "2000-01-01", d);
+        else
+            SymulujSplate(s, w, t, "2000-01-01", d);
+    };
+    StanOkna s = Stan("1000", oddnia, koniec, true, umowne);
+    s.razem = "2000";
+    WynikWyliczenia w;
+    FalszyweDialogi d;
+    uruchom(d, s, w);
+    QVERIFY(d.uwagi.isEmpty());
+    QVERIFY(w.WynikDostepny);
+    QVERIFY(d.postepy.size() >= 2);
+    for (int i = 0; i < d.postepy.size(); ++i) {
+        QVERIFY(d.postepy[i].first >= 0 && d.postepy[i].first <= d.postepy[i].second);
+        if (i > 0)
+            QVERIFY(d.postepy[i].second == d.postepy[i - 1].second &&
+                    d.postepy[i].first >= d.postepy[i - 1].first);
+    }
+    QCOMPARE(d.postepy.last().first, d.postepy.last().second);
+
+    // Stopped at the second report: the run ends there, with no result and no box.
+    StanOkna s2 = Stan("1000", oddnia, koniec, true, umowne);
+    s2.razem = "2000";
+    WynikWyliczenia w2;
+    FalszyweDialogi d2;
+    d2.przerwijPo = 2;
+    bool przerwane = false;
+    try {
+        uruchom(d2, s2, w2);
+    } catch (const WyliczeniePrzerwane &) {
+        przerwane = true;
+    }
+    QVERIFY(przerwane);
+    QCOMPARE(d2.postepy.size(), 2);
+    QVERIFY(!w2.WynikDostepny);
+    QVERIFY(d2.raporty.isEmpty() && d2.uwagi.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCalc)

@@ -4,6 +4,8 @@
 #include "app/razarad_ui.h"
 #include "okno_testowe.h"
 
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -75,6 +77,8 @@ private slots:
     void oknoPokazujeStanPrzedOknemDialogowym_data();
     void oknoPokazujeStanPrzedOknemDialogowym();
     void kursorZajety();
+    void dlugieWyliczeniePrzerwane_data();
+    void dlugieWyliczeniePrzerwane();
 };
 
 void TestOknaWyliczen::odsetkiOdKwoty_data()
@@ -526,6 +530,81 @@ void TestOknaWyliczen::kursorZajety()
     QCOMPARE(t.skrypt.bledy, QStringList{QStringLiteral("Floating point division by zero")});
     QCOMPARE(t.skrypt.kursory, QList<int>({-1}));
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestOknaWyliczen::dlugieWyliczeniePrzerwane_data()
+{
+    QTest::addColumn<QString>("przycisk"); // sb16, sb17 or sb13
+    QTest::addColumn<bool>("klawiszEsc");  // Esc, or a click on "Przerwij"
+    QTest::newRow("capitalised calculation, Esc") << "sb16" << true;
+    QTest::newRow("principal from a total, Przerwij") << "sb17" << false;
+    QTest::newRow("simulation, Esc") << "sb13" << true;
+}
+
+void TestOknaWyliczen::dlugieWyliczeniePrzerwane()
+{
+    // The widest table: 200 overlapping rows over the whole calendar, about 730 million days of
+    // capitalisation for three days at its end; seconds of work.
+    QFETCH(QString, przycisk);
+    QFETCH(bool, klawiszEsc);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    for (int w = 0; w < LiczbaWierszyTabeli; ++w) {
+        okno.od.ustawKomorke(0, w, QStringLiteral("0001-01-01"));
+        okno.od.ustawKomorke(
+            1, w, w + 1 < LiczbaWierszyTabeli ? QStringLiteral("9999-12-30") : QStringLiteral("9999-12-31"));
+        okno.od.ustawKomorke(2, w, QStringLiteral("365"));
+        okno.od.ustawKomorke(3, w, QStringLiteral("0.001"));
+    }
+    u.kp2->click();
+    u.oddnia->setText(QStringLiteral("9999-12-29"));
+    u.dodnia->setText(QStringLiteral("9999-12-31"));
+    u.razem->setText(QStringLiteral("1001"));
+    t.skrypt.wpisy = {QStringLiteral("1e300")}; // the simulation's sum
+    okno.Pamiec.Dopisz(ZbudujWpis(1, 2, 3, "2024-01-01", "2024-01-03"));
+    const QStringList przed = Teksty(u);
+    const WynikWyliczenia wynikPrzed = okno.Wynik;
+
+    // The progress box shows after half a second; the run is stopped as a user does it, a while later.
+    int postep = -1;
+    QElapsedTimer czas;
+    czas.start();
+    qint64 pokazany = -1;
+    QTimer zegar;
+    zegar.setInterval(20);
+    connect(&zegar, &QTimer::timeout, this, [&] {
+        auto *okienko = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!okienko || okienko->objectName() != QLatin1String("PostepWyliczenia"))
+            return;
+        if (pokazany < 0)
+            pokazany = czas.elapsed();
+        if (czas.elapsed() < pokazany + 300)
+            return;
+        postep = okienko->value();
+        if (klawiszEsc) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(okienko, &esc);
+        } else {
+            okienko->findChild<QPushButton *>()->click();
+        }
+        zegar.stop();
+    });
+    zegar.start();
+    okno.findChild<QAbstractButton *>(przycisk)->click();
+    const qint64 razem = czas.elapsed();
+    zegar.stop();
+
+    QVERIFY2(pokazany >= 450 && pokazany < 2000, qPrintable(QString::number(pokazany)));
+    QVERIFY2(razem < pokazany + 2000, qPrintable(QString::number(razem)));
+    QVERIFY(postep >= 0 && postep < 1000);
+    // Nothing changed: the inputs, the result, the memory; no box at all.
+    QCOMPARE(Teksty(u), przed);
+    QCOMPARE(okno.Wynik.WynikDostepny, wynikPrzed.WynikDostepny);
+    QCOMPARE(okno.Wynik.LacznieDniZwloki, wynikPrzed.LacznieDniZwloki);
+    QCOMPARE(okno.Pamiec.LiczbaWpisow(), 1);
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(Pokazane(t.skrypt)));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestOknaWyliczen)
