@@ -2,9 +2,12 @@
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "platform/bledy.h"
+#include "platform/kursor.h"
 #include "platform/platforma.h"
 #include "ustawienia.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -33,28 +36,87 @@ QColor Todsetki_f::CzytajKolor(int numer)
     return Magazyn().CzytajKolor(numer);
 }
 
-void Todsetki_f::ZapiszKolor(int numer, const QColor &kolor)
+namespace {
+
+// A box holds this many of the user's rows; the clipboard holds them all.
+constexpr int WierszeWKomunikacie = 15;
+
+QString ListaDoKomunikatu(const QStringList &wiersze)
 {
-    Magazyn().ZapiszKolor(numer, kolor);
+    QStringList pokazane = wiersze.mid(0, WierszeWKomunikacie);
+    if (wiersze.size() > WierszeWKomunikacie)
+        pokazane.append(QStringLiteral("… i %1 dalszych").arg(wiersze.size() - WierszeWKomunikacie));
+    return pokazane.join(QLatin1Char('\r'));
+}
+
+} // namespace
+
+std::optional<StanPliku>
+Todsetki_f::ZapiszWspolny(const QString &pytanie, std::optional<StanPliku> oczekiwany,
+                          const std::function<WynikZapisu(const std::optional<StanPliku> &)> &zapisz)
+{
+    for (;;) {
+        WynikZapisu wynik;
+        {
+            const KursorZajety kursor; // another workstation's save may hold the lock for a moment
+            wynik = zapisz(oczekiwany);
+        }
+        if (wynik.zapisano)
+            return wynik.stan;
+        if (platforma().Komunikat(this, QStringLiteral("Pytanie"), pytanie, Przyciski::TakNie, Ikona::Brak,
+                                  Odpowiedz::Nie) != Odpowiedz::Tak)
+            return std::nullopt;
+        // Only the version the user was asked about is overwritten; a newer one asks again.
+        oczekiwany = wynik.stan;
+    }
 }
 
 void Todsetki_f::CzytajNazwy()
 {
-    const NazwyTabel n = Magazyn().CzytajNazwy();
+    StanPliku stan;
+    const NazwyTabel n = Magazyn().CzytajNazwy(&stan);
     for (int k = 1; k <= LiczbaTabel; ++k)
         nazwy.ustawKomorke(1, k, n.nazwy[k - 1]);
     for (int k = 1; k <= LiczbaTabel; ++k)
         Radio(k)->setText(n.nazwy[k - 1]);
+    m_nazwyZachowane = n;
+    m_stanNazw = stan;
 }
 
-void Todsetki_f::ZapiszNazwy()
+bool Todsetki_f::ZapiszNazwy()
 {
     NazwyTabel n;
     for (int k = 1; k <= LiczbaTabel; ++k)
         n.nazwy[k - 1] = nazwy.komorka(1, k);
-    const NazwyTabel zapisane = Magazyn().ZapiszNazwy(n);
+    const MagazynTabel magazyn = Magazyn();
+    const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        QStringLiteral("Nazwy przyjazne tabel zostały w międzyczasie zmienione na innym stanowisku. "
+                       "Zapisać Twoją wersję w ich miejsce?"),
+        m_stanNazw,
+        [&](const std::optional<StanPliku> &oczekiwany) { return magazyn.ZapiszNazwy(n, oczekiwany); });
+    if (!zapisany) {
+        QStringList moje, zmienione;
+        for (int k = 1; k <= LiczbaTabel; ++k) {
+            moje.append(n.nazwy[k - 1]);
+            if (k != 2 && n.nazwy[k - 1] != m_nazwyZachowane.nazwy[k - 1])
+                zmienione.append(QStringLiteral("Opcja nr %1: %2").arg(k).arg(n.nazwy[k - 1]));
+        }
+        CzytajNazwy();
+        QGuiApplication::clipboard()->setText(moje.join(QLatin1Char('\n')));
+        platforma().Komunikat(this, QStringLiteral("Informacja"),
+                              QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym "
+                                             "stanowisku.\rTwoje nazwy skopiowano do schowka.\r\rTwoje "
+                                             "niezapisane nazwy:\r") +
+                                  ListaDoKomunikatu(zmienione),
+                              Przyciski::OK);
+        return false;
+    }
+    m_nazwyZachowane = n;
+    m_stanNazw = *zapisany;
+    const NazwyTabel zapisane = n.jakZapisane();
     for (int k = 1; k <= LiczbaTabel; ++k)
         Radio(k)->setText(zapisane.nazwy[k - 1]);
+    return true;
 }
 
 void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty)
@@ -66,33 +128,68 @@ void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPeln
     }
 }
 
-void Todsetki_f::CzytajTabele(int numer)
-{
-    // The grid changes only after the whole record was read.
-    WypelnijTabele(Magazyn().CzytajTabele(numer), true);
-    // Another table is shown from its first row, not where the previous one was scrolled to.
-    m_ui->od->scrollToTop();
-    m_tabelaWSiatce = numer;
-    m_tabelaZachowana = TabelaZSiatki();
-}
-
-void Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
+TabelaOdsetek Todsetki_f::TabelaOdsetekZSiatki() const
 {
     TabelaOdsetek tabela;
     for (int w = 1; w <= WierszeTabeli; ++w)
         for (int k = 0; k < 4; ++k)
             tabela.pole(k, w) = od.komorka(k, w - 1);
-    Magazyn().ZapiszTabele(numer, tabela);
-    if (numer == m_tabelaWSiatce)
-        m_tabelaZachowana = TabelaZSiatki();
+    return tabela;
+}
+
+void Todsetki_f::CzytajTabele(int numer)
+{
+    // The grid changes only after the whole record was read.
+    StanPliku stan;
+    WypelnijTabele(Magazyn().CzytajTabele(numer, &stan), true);
+    // Another table is shown from its first row, not where the previous one was scrolled to.
+    m_ui->od->scrollToTop();
+    m_tabelaWSiatce = numer;
+    m_tabelaZachowana = TabelaOdsetekZSiatki();
+    m_stanTabeli = stan;
+}
+
+bool Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
+{
+    const TabelaOdsetek tabela = TabelaOdsetekZSiatki();
+    const MagazynTabel magazyn = Magazyn();
+    // A grid that kept another table after a failed read was never compared with this file: saved as
+    // before.
+    const std::optional<StanPliku> oczekiwany =
+        numer == m_tabelaWSiatce ? std::optional<StanPliku>(m_stanTabeli) : std::nullopt;
+    const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        QStringLiteral("Tabela %1 została w międzyczasie zmieniona na innym stanowisku. Zapisać Twoją "
+                       "wersję w jej miejsce?")
+            .arg(numer),
+        oczekiwany,
+        [&](const std::optional<StanPliku> &o) { return magazyn.ZapiszTabele(numer, tabela, o); });
+    if (!zapisany) {
+        const QStringList zmienione = ZmienioneWiersze(m_tabelaZachowana, tabela);
+        CzytajTabele(numer);
+        QGuiApplication::clipboard()->setText(TabelaDoSchowka(tabela));
+        platforma().Komunikat(
+            this, QStringLiteral("Informacja"),
+            QStringLiteral("Pokazano tabelę %1 w wersji zapisanej na innym stanowisku.\rTwoją wersję tabeli "
+                           "skopiowano do schowka: Ctrl+V w pierwszej komórce tabeli wstawi ją z "
+                           "powrotem.\r\rTwoje niezapisane wiersze:\r")
+                    .arg(numer) +
+                ListaDoKomunikatu(zmienione),
+            Przyciski::OK);
+        return false;
+    }
+    if (numer == m_tabelaWSiatce) {
+        m_tabelaZachowana = tabela;
+        m_stanTabeli = *zapisany;
+    }
     if (potwierdz)
         platforma().Komunikat(this, QStringLiteral("Informacja"),
                               QStringLiteral("Aktualna tabela odsetkowa została zapisana."), Przyciski::OK);
+    return true;
 }
 
 bool Todsetki_f::TabelaZmieniona() const
 {
-    return m_tabelaWSiatce != 0 && TabelaZSiatki() != m_tabelaZachowana;
+    return m_tabelaWSiatce != 0 && TabelaOdsetekZSiatki() != m_tabelaZachowana;
 }
 
 bool Todsetki_f::ZapytajOZmianyTabeli()
@@ -103,8 +200,7 @@ bool Todsetki_f::ZapytajOZmianyTabeli()
                                   QStringLiteral("Zapisać zmiany w tabeli %1?").arg(m_tabelaWSiatce),
                                   Przyciski::TakNieAnuluj)) {
     case Odpowiedz::Tak:
-        ZapiszTabele(m_tabelaWSiatce, false);
-        return true;
+        return ZapiszTabele(m_tabelaWSiatce, false);
     case Odpowiedz::Nie:
         return true;
     default:
@@ -167,16 +263,23 @@ void Todsetki_f::sb7Click()
     if (numer == 0)
         return;
     const MagazynTabel magazyn = Magazyn();
+    StanPliku stan; // missing, unless read below
     if (magazyn.IstniejeKolor(numer))
-        m_kolorDialogu = magazyn.CzytajKolor(numer);
+        m_kolorDialogu = magazyn.CzytajKolor(numer, &stan);
     // With nothing chosen yet the dialog starts at the grid's own colour, so OK keeps it.
     const std::optional<QColor> kolor =
         platforma().WybierzKolor(this, m_kolorDialogu.value_or(od.kolorTekstu()));
     if (!kolor)
         return;
     m_kolorDialogu = *kolor;
-    od.ustawKolorTekstu(*kolor);
-    magazyn.ZapiszKolor(numer, *kolor);
+    const bool zapisany =
+        ZapiszWspolny(
+            QStringLiteral("Kolor tabeli %1 został w międzyczasie zmieniony na innym stanowisku. "
+                           "Zapisać Twój kolor w jego miejsce?")
+                .arg(numer),
+            stan, [&](const std::optional<StanPliku> &o) { return magazyn.ZapiszKolor(numer, *kolor, o); })
+            .has_value();
+    od.ustawKolorTekstu(zapisany ? *kolor : magazyn.CzytajKolor(numer));
 }
 
 void Todsetki_f::sb12Click()
@@ -190,7 +293,9 @@ void Todsetki_f::sb12Click()
 
 void Todsetki_f::BitBtn16Click()
 {
-    ZapiszNazwy();
+    // Another workstation's names kept instead: the panel stays open and shows them.
+    if (!ZapiszNazwy())
+        return;
     UstawPrzyciskiPolecen(true, true);
     if (m_ui->Panel18)
         m_ui->Panel18->hide();

@@ -2,6 +2,7 @@
 
 #include "calc/liczby.h"
 #include "platform/bledy.h"
+#include "platform/blokada.h"
 #include "platform/pliki.h"
 
 #include <QDate>
@@ -255,6 +256,9 @@ PlikKursow CzytajPlikKursow(const QString &sciezka)
 
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs)
 {
+    // Read, changed and written whole under the folder's lock: a rate another workstation adds at the
+    // same moment is not lost.
+    const BlokadaZapisu blokada(sciezka);
     QByteArray dane;
     QString blad;
     if (CzytajTekstPliku(sciezka, dane, blad) == StanOdczytu::Blad)

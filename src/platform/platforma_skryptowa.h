@@ -49,7 +49,8 @@ public:
     int polaczenie = 0;
     std::function<bool(const QString &, const QString &)> pobieranie;
     QDateTime teraz = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0));
-    // Runs as each message or input box opens, to look at the windows behind it.
+    // Runs as each message box, input box or colour dialog opens, to look at the windows behind it or
+    // to act as another workstation meanwhile.
     std::function<void()> przyOknie;
 
     // What was seen.
