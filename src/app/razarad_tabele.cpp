@@ -41,15 +41,23 @@ namespace {
 // A box holds this many of the user's rows; the clipboard holds them all.
 constexpr int WierszeWKomunikacie = 15;
 
-QString ListaDoKomunikatu(const QStringList &wiersze)
-{
-    QStringList pokazane = wiersze.mid(0, WierszeWKomunikacie);
-    if (wiersze.size() > WierszeWKomunikacie)
-        pokazane.append(QStringLiteral("… i %1 dalszych").arg(wiersze.size() - WierszeWKomunikacie));
-    return pokazane.join(QLatin1Char('\r'));
-}
-
 } // namespace
+
+void Todsetki_f::PokazInnaWersje(const QString &naglowek, const QString &oSchowku, const QString &tytulListy,
+                                 const QStringList &niezapisane, const QString &mojaWersja)
+{
+    QString tekst = naglowek;
+    // Nothing of the user's own to keep: the clipboard stays theirs.
+    if (!niezapisane.isEmpty()) {
+        QGuiApplication::clipboard()->setText(mojaWersja);
+        QStringList pokazane = niezapisane.mid(0, WierszeWKomunikacie);
+        if (niezapisane.size() > WierszeWKomunikacie)
+            pokazane.append(QStringLiteral("… i %1 dalszych").arg(niezapisane.size() - WierszeWKomunikacie));
+        tekst += QLatin1Char('\r') + oSchowku + QStringLiteral("\r\r") + tytulListy + QLatin1Char('\r') +
+                 pokazane.join(QLatin1Char('\r'));
+    }
+    platforma().Komunikat(this, QStringLiteral("Informacja"), tekst, Przyciski::OK);
+}
 
 std::optional<StanPliku>
 Todsetki_f::ZapiszWspolny(const QString &pytanie, std::optional<StanPliku> oczekiwany,
@@ -102,13 +110,10 @@ bool Todsetki_f::ZapiszNazwy()
                 zmienione.append(QStringLiteral("Opcja nr %1: %2").arg(k).arg(n.nazwy[k - 1]));
         }
         CzytajNazwy();
-        QGuiApplication::clipboard()->setText(moje.join(QLatin1Char('\n')));
-        platforma().Komunikat(this, QStringLiteral("Informacja"),
-                              QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym "
-                                             "stanowisku.\rTwoje nazwy skopiowano do schowka.\r\rTwoje "
-                                             "niezapisane nazwy:\r") +
-                                  ListaDoKomunikatu(zmienione),
-                              Przyciski::OK);
+        PokazInnaWersje(
+            QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym stanowisku."),
+            QStringLiteral("Twoje nazwy skopiowano do schowka."), QStringLiteral("Twoje niezapisane nazwy:"),
+            zmienione, moje.join(QLatin1Char('\n')));
         return false;
     }
     m_nazwyZachowane = n;
@@ -165,16 +170,20 @@ bool Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
         [&](const std::optional<StanPliku> &o) { return magazyn.ZapiszTabele(numer, tabela, o); });
     if (!zapisany) {
         const QStringList zmienione = ZmienioneWiersze(m_tabelaZachowana, tabela);
+        // The whole grid as the grid's own Ctrl+C gives it, so that Ctrl+V in its first cell restores it.
+        QStringList schowek;
+        for (int w = 0; w < WierszeTabeli; ++w) {
+            QStringList komorki;
+            for (int k = 0; k < 5; ++k)
+                komorki.append(od.komorka(k, w));
+            schowek.append(komorki.join(QLatin1Char('\t')));
+        }
         CzytajTabele(numer);
-        QGuiApplication::clipboard()->setText(TabelaDoSchowka(tabela));
-        platforma().Komunikat(
-            this, QStringLiteral("Informacja"),
-            QStringLiteral("Pokazano tabelę %1 w wersji zapisanej na innym stanowisku.\rTwoją wersję tabeli "
-                           "skopiowano do schowka: Ctrl+V w pierwszej komórce tabeli wstawi ją z "
-                           "powrotem.\r\rTwoje niezapisane wiersze:\r")
-                    .arg(numer) +
-                ListaDoKomunikatu(zmienione),
-            Przyciski::OK);
+        PokazInnaWersje(
+            QStringLiteral("Pokazano tabelę %1 w wersji zapisanej na innym stanowisku.").arg(numer),
+            QStringLiteral("Twoją wersję tabeli skopiowano do schowka: Ctrl+V w pierwszej "
+                           "komórce tabeli wstawi ją z powrotem."),
+            QStringLiteral("Twoje niezapisane wiersze:"), zmienione, schowek.join(QLatin1Char('\n')));
         return false;
     }
     if (numer == m_tabelaWSiatce) {
@@ -284,6 +293,11 @@ void Todsetki_f::sb7Click()
 
 void Todsetki_f::sb12Click()
 {
+    // Names another workstation saved since they were read are shown, so that the user edits those.
+    ObsluzZdarzenie([this] {
+        if (Magazyn().StanNazw() != m_stanNazw)
+            CzytajNazwy();
+    });
     ZbudujPanele();
     UstawPrzyciskiPolecen(false, true);
     m_ui->Panel18->setGeometry(16, 127, 337, 507);

@@ -91,6 +91,11 @@ NazwyTabel MagazynTabel::CzytajNazwy(StanPliku *stan) const
     return nazwy;
 }
 
+StanPliku MagazynTabel::StanNazw() const
+{
+    return StanPlikuTeraz(plik(PlikNazw()), NazwyTabel::RozmiarRekordu);
+}
+
 WynikZapisu MagazynTabel::ZapiszNazwy(const NazwyTabel &nazwy,
                                       const std::optional<StanPliku> &oczekiwany) const
 {
@@ -146,12 +151,4 @@ QStringList ZmienioneWiersze(const TabelaOdsetek &odczytana, const TabelaOdsetek
                            .arg(pusty ? QStringLiteral("(pusty)") : komorki.join(QStringLiteral(" | "))));
     }
     return wiersze;
-}
-
-QString TabelaDoSchowka(const TabelaOdsetek &tabela)
-{
-    QStringList wiersze;
-    for (int w = 1; w <= WierszeTabeli; ++w)
-        wiersze.append(KomorkiWiersza(tabela, w).join(QLatin1Char('\t')));
-    return wiersze.join(QLatin1Char('\n'));
 }

@@ -44,6 +44,8 @@ public:
     WynikZapisu ZapiszKolor(int numer, const QColor &kolor, const std::optional<StanPliku> &oczekiwany) const;
 
     NazwyTabel CzytajNazwy(StanPliku *stan = nullptr) const;
+    // The names file as it is now, to compare with what was read.
+    StanPliku StanNazw() const;
     // Stored cut to 30 characters with slot 2 fixed (NazwyTabel::jakZapisane).
     WynikZapisu ZapiszNazwy(const NazwyTabel &nazwy, const std::optional<StanPliku> &oczekiwany) const;
 
@@ -67,5 +69,3 @@ QString NumerWiersza(const TabelaOdsetek &tabela, int wiersz, bool lpDlaKazdejDa
 // What the user would lose when another workstation's version replaces theirs: the rows of `moja` that
 // differ from `odczytana` (the table as the user read it), "wiersz N: od | do | dni | stawka".
 QStringList ZmienioneWiersze(const TabelaOdsetek &odczytana, const TabelaOdsetek &moja);
-// All 200 rows of four cells, tab-separated, as the grid copies and pastes them.
-QString TabelaDoSchowka(const TabelaOdsetek &tabela);

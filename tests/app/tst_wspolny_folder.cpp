@@ -77,6 +77,7 @@ private slots:
     void tabelaZmienionaGdzieIndziej_data();
     void tabelaZmienionaGdzieIndziej();
     void zmianaPodczasPytania();
+    void bezWlasnychZmian();
     void zmianaPrzyOpuszczeniuTabeli_data();
     void zmianaPrzyOpuszczeniuTabeli();
     void nazwyIKolor();
@@ -149,8 +150,8 @@ void TestWspolnegoFolderu::tabelaZmienionaGdzieIndziej()
                             "powrotem.\r\rTwoje niezapisane wiersze:\rwiersz 2: 2024-07-01 |  | 365 | 9"));
     const QStringList schowek = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(schowek.size(), 200);
-    QCOMPARE(schowek[0], QStringLiteral("\t\t\t"));
-    QCOMPARE(schowek[1], QStringLiteral("2024-07-01\t\t365\t9"));
+    QCOMPARE(schowek[0], QStringLiteral("\t\t\t\t"));
+    QCOMPARE(schowek[1], QStringLiteral("2024-07-01\t\t365\t9\t"));
 
     // As the message says: Ctrl+V in the first cell puts B's version back, and B, having read A's,
     // saves it without a question (here over A's row, B's own choice).
@@ -158,6 +159,7 @@ void TestWspolnegoFolderu::tabelaZmienionaGdzieIndziej()
     QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(s.uiB().od, &ctrlV);
     QCOMPARE(s.b->od.komorka(3, 0), QString());
+    QCOMPARE(s.b->od.komorka(4, 0), QString()); // A's row number goes with A's row
     QCOMPARE(s.b->od.komorka(3, 1), QStringLiteral("9"));
     skrypt.komunikaty.clear();
     s.uiB().sb->click();
@@ -187,6 +189,24 @@ void TestWspolnegoFolderu::zmianaPodczasPytania()
     QCOMPARE(s.teksty(), (QStringList{PytanieTabeli, Zapisana, PytanieTabeli, Zapisana}));
     QCOMPARE(s.stawka(1), QString());
     QCOMPARE(s.stawka(2), QStringLiteral("9"));
+}
+
+// "Zapisz tabelę" with nothing typed, after A saved: Enter shows A's version and leaves the clipboard
+// alone, as B has nothing of its own to keep.
+void TestWspolnegoFolderu::bezWlasnychZmian()
+{
+    DwieStacje s;
+    UstawWiersz(*s.a, 0, {"2024-01-01", "", "365", "11.25"});
+    s.uiA().sb->click();
+    QGuiApplication::clipboard()->setText(QStringLiteral("poprzedni"));
+    s.t.skrypt.komunikaty.clear();
+    s.uiB().sb->click();
+    QCOMPARE(s.teksty(),
+             (QStringList{PytanieTabeli,
+                          QStringLiteral("Pokazano tabelę 1 w wersji zapisanej na innym stanowisku.")}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("poprzedni"));
+    QCOMPARE(s.b->od.komorka(3, 0), QStringLiteral("11.25"));
+    QCOMPARE(s.stawka(1), QStringLiteral("11.25"));
 }
 
 void TestWspolnegoFolderu::zmianaPrzyOpuszczeniuTabeli_data()
@@ -230,13 +250,14 @@ void TestWspolnegoFolderu::nazwyIKolor()
 {
     DwieStacje s;
     PlatformaSkryptowa &skrypt = s.t.skrypt;
+    // A saves a name while B has the names panel open.
+    s.uiB().sb12->click();
     s.uiA().sb12->click();
     s.a->nazwy.ustawKomorke(1, 4, QStringLiteral("handlowe"));
     s.uiA().BitBtn16->click();
     QCOMPARE(s.uiA().r4->text(), QStringLiteral("handlowe"));
 
-    // B changed another name meanwhile: asked, and Enter keeps A's names on the panel, still open.
-    s.uiB().sb12->click();
+    // B's own name meets A's: asked, and Enter keeps A's names on the panel, still open.
     s.b->nazwy.ustawKomorke(1, 5, QStringLiteral("ustawowe"));
     skrypt.komunikaty.clear();
     s.uiB().BitBtn16->click();
@@ -262,6 +283,18 @@ void TestWspolnegoFolderu::nazwyIKolor()
     QVERIFY(s.uiB().Panel18->isHidden());
     QCOMPARE(s.b->Magazyn().CzytajNazwy().nazwy[3], QStringLiteral("handlowe"));
     QCOMPARE(s.b->Magazyn().CzytajNazwy().nazwy[4], QStringLiteral("ustawowe"));
+
+    // Names saved elsewhere before the panel opens are the ones it shows, so Powrót asks nothing.
+    s.uiA().sb12->click(); // A still shows its own save: B's name comes with the opening
+    QCOMPARE(s.a->nazwy.komorka(1, 5), QStringLiteral("ustawowe"));
+    s.a->nazwy.ustawKomorke(1, 6, QStringLiteral("podatkowe"));
+    s.uiA().BitBtn16->click();
+    s.uiB().sb12->click();
+    QCOMPARE(s.b->nazwy.komorka(1, 6), QStringLiteral("podatkowe"));
+    skrypt.komunikaty.clear();
+    s.uiB().BitBtn16->click();
+    QVERIFY(skrypt.komunikaty.isEmpty());
+    QCOMPARE(s.b->Magazyn().CzytajNazwy().nazwy[5], QStringLiteral("podatkowe"));
 
     // A colour A stores while B's colour dialog is open: Enter keeps A's colour, shown in B's grid.
     skrypt.przyOknie = [&] {
