@@ -2,6 +2,7 @@
 
 #include "calc/liczby.h"
 #include "platform/bledy.h"
+#include "platform/blokada.h"
 #include "platform/pliki.h"
 
 #include <QDate>
@@ -264,6 +265,9 @@ void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kur
     QSet<QString> miesiace;
     for (const KursEuro &kurs : kursy)
         miesiace.insert(kurs.miesiac);
+    // Read, changed and written whole under the folder's lock: a rate another workstation adds at the
+    // same moment is not lost.
+    const BlokadaZapisu blokada(sciezka);
     QByteArray dane;
     QString blad;
     if (CzytajTekstPliku(sciezka, dane, blad) == StanOdczytu::Blad)

@@ -106,9 +106,9 @@ inline constexpr qint64 NajwiekszyPlikKursow = 1 << 20;
 // error; an unreadable or oversized file gives no rates and the reason in `blad`.
 PlikKursow CzytajPlikKursow(const QString &sciezka);
 
-// Stores the rate in the user's file atomically: a line of the same month is replaced, every other
-// line (damaged ones included) is kept as it was. Throws BladWeWy when the file cannot be written,
-// BladProgramu when the existing file cannot be read (it is then left untouched).
+// Stores the rate in the user's file atomically, under the folder's lock (BlokadaZapisu): a line of the same
+// month is replaced, every other line (damaged ones included) is kept as it was. Throws BladWeWy when the
+// file cannot be written, BladProgramu when the existing file cannot be read (it is then left untouched).
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs);
 // The same for several months at once.
 void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy);
