@@ -110,6 +110,7 @@ public:
         for (const QString &l : Zawin(t, znaki))
             linia(l, kroj);
     }
+    static int wysokosc(const QString &t, int znaki) { return 5 * int(Zawin(t, znaki).size()); }
 };
 
 void NaglowekTabeli(Uklad &u, const QVector<Kolumna> &kolumny)
@@ -270,24 +271,27 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
             znakiWiersza);
     u.y += 3;
 
-    u.linia(QStringLiteral("Podstawa prawna:"), KrojElementu::Pogrubiony);
-    u.akapit(QStringLiteral("- art. 481 § 1 i 2 Kodeksu cywilnego (odsetki za opóźnienie);"), znakiWiersza);
+    // The legal basis and the signature stay together, so the signature never stands alone on a page.
     const QString ustawa = QStringLiteral("ustawy z dnia 8 marca 2013 r. o przeciwdziałaniu nadmiernym "
                                           "opóźnieniom w transakcjach handlowych");
+    QStringList podstawy{QStringLiteral("- art. 481 § 1 i 2 Kodeksu cywilnego (odsetki za opóźnienie);")};
     if (d.handlowa)
-        u.akapit(QStringLiteral("- art. 7 ust. 1 ") + ustawa +
-                     QStringLiteral(" (odsetki w transakcjach handlowych);"),
-                 znakiWiersza);
+        podstawy << QStringLiteral("- art. 7 ust. 1 ") + ustawa +
+                        QStringLiteral(" (odsetki w transakcjach handlowych);");
     if (d.zRekompensata)
-        u.akapit(QStringLiteral("- art. 10 ust. 1 ") + ustawa +
-                     QStringLiteral(
-                         " (rekompensata za koszty odzyskiwania należności, przeliczona po średnim kursie "
-                         "euro NBP z ostatniego dnia roboczego miesiąca poprzedzającego miesiąc, w którym "
-                         "świadczenie stało się wymagalne);"),
-                 znakiWiersza);
-
+        podstawy << QStringLiteral("- art. 10 ust. 1 ") + ustawa +
+                        QStringLiteral(
+                            " (rekompensata za koszty odzyskiwania należności, przeliczona po średnim kursie "
+                            "euro NBP z ostatniego dnia roboczego miesiąca poprzedzającego miesiąc, w którym "
+                            "świadczenie stało się wymagalne);");
+    int wysokosc = 5 + 25;
+    for (const QString &p : podstawy)
+        wysokosc += Uklad::wysokosc(p, znakiWiersza);
+    u.miejsce(wysokosc);
+    u.linia(QStringLiteral("Podstawa prawna:"), KrojElementu::Pogrubiony);
+    for (const QString &p : podstawy)
+        u.akapit(p, znakiWiersza);
     u.y += 15;
-    u.miejsce(10);
     u.tekst(120, u.y, QStringLiteral("........................................"));
     u.tekst(132, u.y + 5, QStringLiteral("(podpis wierzyciela)"), KrojElementu::Maly);
 
@@ -303,8 +307,8 @@ void DrukujDokument(RamaWydruku &r, const DokumentDoDruku &d)
 {
     Strona &s = r.strona();
     const CzcionkaWydruku &c = r.czcionka();
-    // Characters of the body face in the page's width: about half an em each.
-    const int znaki = qBound(40, int(180.0 / (0.55 * qMax(1, c.Rozmiar) * 0.3528)), 120);
+    // Characters of the body face in the page's width: a little under half an em each in Arial.
+    const int znaki = qBound(40, int(180.0 / (0.48 * qMax(1, c.Rozmiar) * 0.3528)), 130);
     const QVector<StronaDokumentu> strony = UlozDokument(d, znaki);
     for (int i = 0; i < strony.size(); ++i) {
         if (i > 0)
