@@ -220,8 +220,9 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
         }
         u.y += wysokosc;
     }
-    // The column totals.
-    u.miejsce(6);
+    // The column totals, under the header too when they open a page.
+    if (u.miejsce(6))
+        NaglowekTabeli(u, kolumny);
     u.ramka(kolumny[7].x, u.y, kolumny[7].szerokosc, 6);
     u.tekst(kolumny[7].x + 1, u.y + 1, QStringLiteral("Razem"), KrojElementu::Tabela);
     for (int k : {8, 9}) {

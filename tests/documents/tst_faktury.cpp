@@ -5,6 +5,7 @@
 #include "documents/faktury.h"
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
+#include "documents/wydruk_dokumentu.h"
 
 #include <QtTest>
 
@@ -75,6 +76,7 @@ private slots:
     void rachunek();
     void slownie_data();
     void slownie();
+    void uklad();
 };
 
 void TestFaktur::pozycja_data()
@@ -346,6 +348,48 @@ void TestFaktur::slownie()
 {
     QFETCH(qint64, grosze);
     QTEST(KwotaSlownie(grosze), "slowa");
+}
+
+void TestFaktur::uklad()
+{
+    // 60 invoices paid late: the table goes on over the pages with its header on each, a long invoice
+    // number takes more lines of its row instead of losing its end, and the legal basis stays with the
+    // signature.
+    QVector<Faktura> faktury;
+    const QString dlugi = QStringLiteral("FV/2024/01/000123/ODDZIAŁ-ŁÓDŹ/KOREKTA-2");
+    for (int i = 0; i < 60; ++i)
+        faktury << F(QStringLiteral("%1;1000;2024-01-10;2024-01-20;2024-01-02")
+                         .arg(i == 30 ? dlugi : QString::number(i)));
+    DokumentDoDruku d;
+    d.pozycje = *WyliczNote(Dane(faktury), Kursy()).pozycje;
+    d.numer = QStringLiteral("N/1");
+    d.data = QStringLiteral("2024-02-29");
+    d.rachunek = QStringLiteral("61109010140000071219812874");
+    const QVector<StronaDokumentu> strony = UlozDokument(d, 100);
+    QVERIFY(strony.size() >= 2);
+    QString numer;
+    for (int i = 0; i < strony.size(); ++i) {
+        QStringList teksty;
+        for (const ElementStrony &e : strony[i]) {
+            teksty << e.tekst;
+            QVERIFY2(e.y + e.wysokosc <= 270, qPrintable(e.tekst));
+            if (e.kroj == KrojElementu::Tabela && e.x == 18 && !e.ramka && e.tekst != QStringLiteral("Nr") &&
+                e.tekst != QStringLiteral("faktury") && dlugi.contains(e.tekst) && e.tekst.size() > 2)
+                numer += e.tekst;
+        }
+        const bool tabela = std::any_of(strony[i].cbegin(), strony[i].cend(), [](const ElementStrony &e) {
+            return e.kroj == KrojElementu::Tabela;
+        });
+        QCOMPARE(teksty.contains(QStringLiteral("płatności")), tabela);
+        QVERIFY(teksty.contains(
+            QStringLiteral("Nota odsetkowa nr N/1, strona %1 z %2").arg(i + 1).arg(strony.size())));
+    }
+    QCOMPARE(numer, dlugi);
+    QStringList ostatnia;
+    for (const ElementStrony &e : strony.last())
+        ostatnia << e.tekst;
+    QVERIFY(ostatnia.contains(QStringLiteral("Podstawa prawna:")) &&
+            ostatnia.contains(QStringLiteral("(podpis wierzyciela)")));
 }
 
 QTEST_GUILESS_MAIN(TestFaktur)
