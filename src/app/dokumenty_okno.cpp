@@ -615,6 +615,12 @@ void Tdokumenty_f::sb6Click()
                 pytanie =
                     QStringLiteral("Plik %1 zawiera listę dłużnika „%2”.\rZastąpić ją listą dłużnika „%3”?")
                         .arg(plik, zapisany.nazwa, d.nazwa);
+            // A list typed under the name of another saved debtor would take its place unseen.
+            else if (d.nazwa != m_wczytany)
+                pytanie = QStringLiteral("Dłużnik „%1” ma już zapisaną listę faktur (%2).\rZastąpić ją listą "
+                                         "z okna?")
+                              .arg(d.nazwa)
+                              .arg(zapisany.faktury.size());
         } catch (const BladPlikuDluznika &b) {
             pytanie = b.tekst() + QStringLiteral("\rZastąpić uszkodzony plik obecną listą?");
         }
@@ -624,7 +630,7 @@ void Tdokumenty_f::sb6Click()
     }
     ZapiszDluznika(plik, d);
     m_zmieniony = false;
-    m_nazwaWOknie = d.nazwa;
+    m_nazwaWOknie = m_wczytany = d.nazwa;
     OdswiezDluznikow();
 }
 
@@ -660,11 +666,15 @@ void Tdokumenty_f::dluznikActivated(int indeks)
         m_ui->dluznik->setCurrentIndex(-1);
         m_ui->dluznik->setEditText(m_nazwaWOknie);
     }
+    // The combo also picks an item when its edit is left holding an item's name: the list shown is
+    // that debtor's file already, and reading it again would only wipe the result.
+    if (wybrany == m_wczytany && !m_zmieniony)
+        return;
     if (!ZapytajOZmiany())
         return;
     const Dluznik d = CzytajDluznika(plik);
     DluznikDoOkna(d);
-    m_nazwaWOknie = wybrany;
+    m_nazwaWOknie = m_wczytany = wybrany;
 }
 
 void Tdokumenty_f::sb7Click()
@@ -676,6 +686,7 @@ void Tdokumenty_f::sb7Click()
     if (okna().firma)
         m_ui->rachunek->setText(RachunekWystawcy(okna().firma->Naglowek().wystawca));
     m_nazwaWOknie.clear();
+    m_wczytany.clear();
 }
 
 void Tdokumenty_f::sb8Click()

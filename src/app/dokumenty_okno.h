@@ -90,4 +90,5 @@ private:
     bool m_zmieniony = false;
     bool m_wypelniam = false; // the window itself writes the grid
     QString m_nazwaWOknie;    // the debtor whose list the window holds: as read, saved or typed
+    QString m_wczytany;       // the debtor whose file the list was read from or saved to last
 };

@@ -8,10 +8,10 @@
 
 namespace {
 
-// The body ends above the page number; a page of the grid is about 270 units high.
+// The body ends above the page number, which stands about 2 cm above the foot of an A4 page.
 const int Gora = 10;
-const int Dol = 262;
-const int StopkaY = 268;
+const int Dol = 270;
+const int StopkaY = 276;
 const int Lewy = 10;
 
 struct Kolumna
@@ -283,16 +283,15 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
         podstawy << QStringLiteral("- art. 10 ust. 1 ") + ustawa +
                         QStringLiteral(
                             " (rekompensata za koszty odzyskiwania należności, przeliczona po średnim kursie "
-                            "euro NBP z ostatniego dnia roboczego miesiąca poprzedzającego miesiąc, w którym "
-                            "świadczenie stało się wymagalne);");
-    int wysokosc = 5 + 25;
+                            "euro NBP z ostatniego dnia roboczego miesiąca przed miesiącem wymagalności);");
+    int wysokosc = 5 + 12 + 10;
     for (const QString &p : podstawy)
         wysokosc += Uklad::wysokosc(p, znakiWiersza);
     u.miejsce(wysokosc);
     u.linia(QStringLiteral("Podstawa prawna:"), KrojElementu::Pogrubiony);
     for (const QString &p : podstawy)
         u.akapit(p, znakiWiersza);
-    u.y += 15;
+    u.y += 12;
     u.tekst(120, u.y, QStringLiteral("........................................"));
     u.tekst(132, u.y + 5, QStringLiteral("(podpis wierzyciela)"), KrojElementu::Maly);
 

@@ -251,8 +251,11 @@ void TestOknaDokumentow::plikDluznika()
     u.dluznik->setEditText(QStringLiteral("Sklep „Żabka” Łódź"));
     u.adres1->setText(QStringLiteral("ul. Piotrkowska 1"));
     u.nip->setText(QStringLiteral("725-000-00-00"));
+    u.sb1->click();
     u.sb6->click();
     QVERIFY(!okno.Zmieniony());
+    // Saving the list keeps its result.
+    QCOMPARE(u.razem->text(), QStringLiteral("183.92"));
     const QString plik = PlikDluznika(t.okno->KatalogBazy, QStringLiteral("Sklep „Żabka” Łódź"));
     const Dluznik zapisany = CzytajDluznika(plik);
     QCOMPARE(zapisany, okno.DluznikZOkna());
@@ -265,6 +268,27 @@ void TestOknaDokumentow::plikDluznika()
     u.dluznik->setCurrentIndex(0);
     emit u.dluznik->activated(0);
     QVERIFY(t.skrypt.bledy.isEmpty());
+    QCOMPARE(okno.DluznikZOkna(), zapisany);
+    // Leaving the edit with that name picks the item again: the list is not read anew over its result.
+    u.sb1->click();
+    emit u.dluznik->activated(0);
+    QCOMPARE(u.razem->text(), QStringLiteral("183.92"));
+
+    // A new list typed under a saved debtor's name replaces that debtor's list only when asked.
+    u.sb7->click();
+    Wpisz(okno, 0, {"FV/X", "1", "2024-01-10"});
+    // As typed: the edit reports the text the user typed.
+    u.dluznik->setEditText(QStringLiteral("Sklep „Żabka” Łódź"));
+    emit u.dluznik->lineEdit()->textEdited(u.dluznik->currentText());
+    t.skrypt.odpowiedzi << Odpowiedz::Nie;
+    u.sb6->click();
+    QCOMPARE(
+        t.skrypt.komunikaty.last().tekst,
+        QStringLiteral("Dłużnik „Sklep „Żabka” Łódź” ma już zapisaną listę faktur (4).\rZastąpić ją listą z "
+                       "okna?"));
+    QCOMPARE(CzytajDluznika(plik), zapisany);
+    t.skrypt.odpowiedzi << Odpowiedz::Nie;
+    emit u.dluznik->activated(0);
     QCOMPARE(okno.DluznikZOkna(), zapisany);
 
     // Unsaved changes are asked about; Cancel keeps the window as it is.

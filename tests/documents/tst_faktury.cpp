@@ -372,7 +372,7 @@ void TestFaktur::uklad()
         QStringList teksty;
         for (const ElementStrony &e : strony[i]) {
             teksty << e.tekst;
-            QVERIFY2(e.y + e.wysokosc <= 270, qPrintable(e.tekst));
+            QVERIFY2(e.y + e.wysokosc <= 276, qPrintable(e.tekst));
             if (e.kroj == KrojElementu::Tabela && e.x == 18 && !e.ramka && e.tekst != QStringLiteral("Nr") &&
                 e.tekst != QStringLiteral("faktury") && dlugi.contains(e.tekst) && e.tekst.size() > 2)
                 numer += e.tekst;
