@@ -31,6 +31,7 @@ class Trekompensata_f;
 class Tstawkinbp_f;
 class Twplaty_f;
 class Tpodatkowe_f;
+class Tdokumenty_f;
 
 // Shown in a memory total that overflows.
 inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
@@ -153,6 +154,11 @@ public:
     void Podatkowe1Click();
     void DrukujPodatkowe();
     Tpodatkowe_f *Podatkowe = nullptr;
+    // "Dodatki": interest notes and payment demands, also created at its first opening
+    // (dokumenty_okno.cpp); the issuer window's print mode 5 leads to DrukujDokument.
+    void Dokumenty1Click();
+    void DrukujDokument();
+    Tdokumenty_f *Dokumenty = nullptr;
     // Secondary windows, help and companions.
     void Historia1Click();
     void Narzedziaadministratora1Click();

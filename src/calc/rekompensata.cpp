@@ -301,6 +301,17 @@ const KursEuro *KursyEuro::Kurs(const QString &miesiac) const
     return it == m_kursy.cend() ? nullptr : &*it;
 }
 
+KursyEuro WczytajKursyEuro(const QString &katalogBazy, PlikKursow *plik)
+{
+    KursyEuro kursy;
+    kursy.Dodaj(KursyWbudowane().kursy);
+    const PlikKursow uzytkownika = CzytajPlikKursow(PlikKursowUzytkownika(katalogBazy));
+    kursy.Dodaj(uzytkownika.odczyt.kursy);
+    if (plik)
+        *plik = uzytkownika;
+    return kursy;
+}
+
 WynikRekompensaty WyliczRekompensate(qint64 kwotaGrosze, const QString &dataTransakcji,
                                      const QString &terminZaplaty, const KursyEuro &kursy)
 {

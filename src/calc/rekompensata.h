@@ -125,6 +125,10 @@ private:
     QHash<QString, KursEuro> m_kursy;
 };
 
+// The bundled rates, with the user's file under the base folder filling the months they lack; what the
+// file gave (its error, its skipped lines) goes to `plik` when asked for.
+KursyEuro WczytajKursyEuro(const QString &katalogBazy, PlikKursow *plik = nullptr);
+
 struct WynikRekompensaty
 {
     int euro = 0;
