@@ -74,14 +74,15 @@ done
 # The machine's speed drifts between rounds: each start over the empty window's start of its round
 # moves less than the two medians do.
 para=$(paste -d' ' "$robocze/program" "$robocze/pusty" | awk '{print $1 / $6}' | mediana)
+para_klatki=$(paste -d' ' "$robocze/program" "$robocze/pusty" | awk '{print $5 / $10}' | mediana)
 cpu_program=$(uruchom program -s 1000 -i "$bezczynnosc" | cut -d' ' -f4)
 cpu_pusty=$(uruchom pusty -s 1000 -i "$bezczynnosc" | cut -d' ' -f4)
 awk -v cp="$czas_program" -v cq="$czas_pusty" -v rp="$rss_program" -v rq="$rss_pusty" \
     -v kp="$klatka_program" -v kq="$klatka_pusty" \
-    -v up="$cpu_program" -v uq="$cpu_pusty" -v n="$starty" -v pr="$para" 'BEGIN {
+    -v up="$cpu_program" -v uq="$cpu_pusty" -v n="$starty" -v pr="$para" -v pk="$para_klatki" 'BEGIN {
     printf "%d starts each, medians\n", n
     printf "%-12s %10s %12s %10s %10s\n", "", "mapped ms", "1st frame ms", "RSS MiB", "idle CPU %"
     printf "%-12s %10.1f %12.1f %10.1f %10.2f\n", "razarad", cp, kp, rp / 1024, up
     printf "%-12s %10.1f %12.1f %10.1f %10.2f\n", "empty window", cq, kq, rq / 1024, uq
     printf "ratio %.2f (first frame %.2f), %+.1f MiB resident\n", cp / cq, kp / kq, (rp - rq) / 1024
-    printf "ratio start by start (each over the empty window started beside it): median %.2f\n", pr }'
+    printf "ratio start by start (each over the empty window started beside it): median %.2f (first frame %.2f)\n", pr, pk }'

@@ -13,17 +13,20 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <optional>
 
 void PrzygotujProces()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-int UruchomProgram(int argc, char *argv[])
+int UruchomProgram(int argc, char *argv[], void (*zaczekajNaCzcionki)())
 {
     PrzygotujProces();
     // fontconfig's part of the font database, on the second core while QApplication starts up.
-    WczytywanieCzcionek czcionki;
+    std::optional<WczytywanieCzcionek> czcionki;
+    if (!zaczekajNaCzcionki)
+        czcionki.emplace();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
@@ -40,7 +43,11 @@ int UruchomProgram(int argc, char *argv[])
     PlatformaQt platformaQt;
     UstawPlatforme(&platformaQt);
 
-    czcionki.zaczekaj(); // before the first font, or Qt would load the configuration a second time beside it
+    // Before the first font, or Qt would load the configuration a second time beside it.
+    if (zaczekajNaCzcionki)
+        zaczekajNaCzcionki();
+    else
+        czcionki->zaczekaj();
     Okna &o = okna();
     o.glowne = new Todsetki_f;
     UtworzOknaPomocnicze(o);

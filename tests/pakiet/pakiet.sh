@@ -55,18 +55,25 @@ uruchom_i_sprawdz() {
         blad "the program's working folder is $(readlink -f "/proc/$pid/cwd"), not $folder"
 }
 
-# The program links neither Qt's print support nor its network library; the module it loads them
-# from is where the program looks (../lib/razarad from its folder) and its libraries resolve.
+# The program is a small starter and a module (../lib/razarad from its folder) that links neither
+# Qt's print support nor its network library; the module it loads them from sits beside it. Both
+# modules' libraries resolve.
 sprawdz_modul() {
     # ldd's output is read whole: grep -q ending the pipe early would fail it under pipefail.
-    local program="$1" modul biblioteki
-    modul="$(dirname "$program")/../lib/razarad/razarad-druk-siec.so"
+    local program="$1" folder biblioteki modul
+    folder="$(dirname "$program")/../lib/razarad"
     biblioteki="$(ldd "$program")"
-    grep -Eq 'libQt6(PrintSupport|Network)' <<<"$biblioteki" && blad "$program links Qt print support or network"
-    [[ -f "$modul" ]] || { blad "no module at $modul"; return; }
-    biblioteki="$(ldd "$modul")"
-    grep -q 'not found' <<<"$biblioteki" && blad "the module's libraries do not resolve: $(grep 'not found' <<<"$biblioteki")"
-    grep -q 'libQt6PrintSupport' <<<"$biblioteki" || blad "the module does not link Qt print support"
+    grep -q 'libQt6' <<<"$biblioteki" && blad "the starter $program links Qt"
+    for modul in "$folder/razarad-program.so" "$folder/razarad-druk-siec.so"; do
+        [[ -f "$modul" ]] || { blad "no module at $modul"; continue; }
+        biblioteki="$(ldd "$modul")"
+        grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $modul do not resolve: $(grep 'not found' <<<"$biblioteki")"
+        if [[ $modul == */razarad-program.so ]]; then
+            grep -Eq 'libQt6(PrintSupport|Network)' <<<"$biblioteki" && blad "$modul links Qt print support or network"
+        else
+            grep -q 'libQt6PrintSupport' <<<"$biblioteki" || blad "$modul does not link Qt print support"
+        fi
+    done
 }
 
 zatrzymaj() {
@@ -136,6 +143,7 @@ pakiet_deb)
         ./usr/share/icons/hicolor/scalable/apps/razarad.svg \
         ./usr/share/icons/hicolor/48x48/apps/razarad.png \
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
+        ./usr/lib/razarad/razarad-program.so \
         ./usr/lib/razarad/razarad-druk-siec.so \
         ./usr/share/doc/razarad/razarad.pdf; do
         grep -q " $sciezka\$" "$tmp/zawartosc.txt" || blad "$sciezka is not in the package"
