@@ -29,7 +29,8 @@ void ZacznijWczytywanieCzcionek()
     // Qt's own link to fontconfig finds this copy loaded; when it is missing, Qt says so.
     void *fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
     void *fcInit = fontconfig ? dlsym(fontconfig, "FcInit") : nullptr;
-    czcionkiWczytywane = fcInit && pthread_create(&watekCzcionek, nullptr, WczytajKonfiguracjeCzcionek, fcInit) == 0;
+    czcionkiWczytywane =
+        fcInit && pthread_create(&watekCzcionek, nullptr, WczytajKonfiguracjeCzcionek, fcInit) == 0;
 }
 
 void ZaczekajNaCzcionki()
@@ -74,13 +75,15 @@ int main(int argc, char *argv[])
     ZacznijWczytywanieCzcionek();
     char modul[PATH_MAX];
     if (!ZnajdzModul(modul)) {
-        fprintf(stderr, "razarad: brak pliku razarad-program.so obok programu ani w %s\n", Ustawienia::FolderModulu);
+        fprintf(stderr, "razarad: brak pliku razarad-program.so obok programu ani w %s\n",
+                Ustawienia::FolderModulu);
         ZaczekajNaCzcionki();
         return 1;
     }
     void *biblioteka = dlopen(modul, RTLD_LAZY | RTLD_GLOBAL);
     using Program = int (*)(int, char **, void (*)());
-    const auto program = biblioteka ? reinterpret_cast<Program>(dlsym(biblioteka, "razarad_program")) : nullptr;
+    const auto program =
+        biblioteka ? reinterpret_cast<Program>(dlsym(biblioteka, "razarad_program")) : nullptr;
     if (!program) {
         fprintf(stderr, "razarad: nie można wczytać programu %s: %s\n", modul, dlerror());
         ZaczekajNaCzcionki();
