@@ -144,15 +144,28 @@ pakiet_deb)
         blad "a program in usr/bin is not executable"
 
     zalezne="$(dpkg-deb -f "${deb[0]}" Depends)"
-    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 qt6-qpa-plugins \
+    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 libxlsxwriter4 qt6-qpa-plugins \
         qt6-translations-l10n fonts-liberation2 ca-certificates; do
         [[ ",$zalezne," == *"$pakiet"* ]] || blad "Depends lacks $pakiet: $zalezne"
     done
-    # apt resolves the package's dependencies (a simulation: nothing is installed).
+    [[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == *qt6-wayland* ]] || blad "Recommends lacks qt6-wayland"
+    # apt resolves the package's dependencies (a simulation: nothing is installed). --reinstall gives
+    # the same plan whether no version, this one or another one is installed; without it apt says
+    # "already the newest version" and plans nothing where this build is installed.
     if command -v apt-get >/dev/null; then
-        if ! { apt-get install -s -q "${deb[0]}" >"$tmp/apt.txt" 2>&1 && grep -q '^Inst razarad ' "$tmp/apt.txt"; }; then
-            blad "apt cannot install the package: $(tail -5 "$tmp/apt.txt")"
-        fi
+        simuluj() {
+            apt-get "$@" install -s -q --reinstall "${deb[0]}" >"$tmp/apt.txt" 2>&1 &&
+                grep -q '^Inst razarad ' "$tmp/apt.txt"
+        }
+        simuluj || blad "apt cannot install the package: $(tail -5 "$tmp/apt.txt")"
+        # The same as on a machine where this very version is installed: a copy of dpkg's status
+        # that says so.
+        awk -v RS= -v ORS='\n\n' '!/^Package: razarad\n/' /var/lib/dpkg/status >"$tmp/status"
+        printf 'Package: razarad\nStatus: install ok installed\nVersion: %s\nArchitecture: %s\nMaintainer: %s\nDescription: %s\n' \
+            "$(dpkg-deb -f "${deb[0]}" Version)" "$(dpkg-deb -f "${deb[0]}" Architecture)" \
+            "$(dpkg-deb -f "${deb[0]}" Maintainer)" "installed" >>"$tmp/status"
+        simuluj -o Dir::State::status="$tmp/status" ||
+            blad "apt cannot install the package over the same version: $(tail -5 "$tmp/apt.txt")"
     fi
 
     korzen="$tmp/korzen"

@@ -2,10 +2,14 @@
 // it: the PDF choice, a typed file name, "Print". The file is read back with pdftotext.
 #include "wydruki_testowe.h"
 
+#include "platform/foldery_dialogow.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -24,6 +28,7 @@ public:
         QTimer::singleShot(20, this, [this] { Krok(); });
     }
     bool widzial = false;
+    QString nazwaPoczatkowa; // the file the dialog offered
 
 private:
     void Krok()
@@ -38,6 +43,7 @@ private:
         auto *drukarki = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         drukarki->setCurrentIndex(drukarki->findText(QStringLiteral("PDF"), Qt::MatchContains));
         auto *nazwa = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        nazwaPoczatkowa = nazwa->text();
         nazwa->clear();
         QTest::keyClicks(nazwa, m_plik);
         QPushButton *drukuj = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
@@ -68,6 +74,38 @@ int Strony(const QString &pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// Plays the user at Qt's print preview: waits for its pages, then presses its print button.
+class UzytkownikPodgladu : public QObject
+{
+public:
+    UzytkownikPodgladu()
+    {
+        QTimer::singleShot(20, this, [this] { Krok(); });
+    }
+    int strony = -1;
+
+private:
+    void Krok()
+    {
+        auto *podglad = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *widok = podglad ? podglad->findChild<QPrintPreviewWidget *>() : nullptr;
+        if (!widok || widok->pageCount() == 0) {
+            if (++m_proby < 500)
+                QTimer::singleShot(20, this, [this] { Krok(); });
+            return;
+        }
+        strony = widok->pageCount();
+        if (!qEnvironmentVariableIsEmpty("RAZARAD_ZRZUT_PODGLADU"))
+            podglad->grab().save(qEnvironmentVariable("RAZARAD_ZRZUT_PODGLADU"));
+        const QString drukuj = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        const auto akcje = podglad->findChildren<QAction *>();
+        for (QAction *akcja : akcje)
+            if (akcja->text() == drukuj)
+                akcja->trigger();
+    }
+    int m_proby = 0;
+};
+
 } // namespace
 
 class TestWydrukowPdf : public QObject
@@ -80,6 +118,8 @@ private slots:
     void zestawienie();
     void tabela();
     void notatnik();
+    void podgladIWydruk();
+    void bladWPodgladzie();
     void nieudanyZapisPdf();
     void pelnyDysk();
 };
@@ -171,6 +211,48 @@ void TestWydrukowPdf::notatnik()
     QVERIFY(tekst.contains(QStringLiteral("Informacje o wersji sieciowej.")));
     QVERIFY(tekst.contains(QStringLiteral("wiersz 1 zażółć")));
     QVERIFY(tekst.contains(QStringLiteral("wiersz 52 zażółć")));
+}
+
+void TestWydrukowPdf::podgladIWydruk()
+{
+    OknaWydrukow t;
+    t.skrypt.prawdziwyDialog = true;
+    t.Wynik(26);
+    t.ui().sb18->click();
+    t.firma->ui()->odbiorca1->setText(QStringLiteral("Zażółć gęślą jaźń"));
+    const QString oferowany = FolderDialogow() + QStringLiteral("/wyliczenie_2024-03-05.pdf");
+    const QString pdf = t.folder.plik(QStringLiteral("z podglądu.pdf"));
+    UzytkownikPodgladu podglad;
+    UzytkownikDialogu uzytkownik(pdf);
+    t.firma->ui()->podglad->click();
+
+    // Both pages in the preview; its print button led to the program's print dialog, which offered a
+    // file named for the printout, and the file holds the printout.
+    QCOMPARE(podglad.strony, 2);
+    QVERIFY(uzytkownik.widzial);
+    QCOMPARE(uzytkownik.nazwaPoczatkowa, oferowany);
+    QVERIFY2(t.skrypt.bledy.isEmpty(), qPrintable(t.skrypt.bledy.join(QLatin1Char('\n'))));
+    QCOMPARE(Strony(pdf), 2);
+    const QString tekst = Tekst(pdf);
+    for (const char *oczekiwany : {"Wyliczenie odsetek", "Zażółć gęślą jaźń", "Łącznie dni zwłoki 806"})
+        QVERIFY2(tekst.contains(QString::fromUtf8(oczekiwany)), oczekiwany);
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(t.folder.sciezka()));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestWydrukowPdf::bladWPodgladzie()
+{
+    // A print font file one record short: the error closes the preview and is shown once.
+    OknaWydrukow t;
+    t.skrypt.prawdziwyDialog = true;
+    const QString czcionka = t.folder.plik(QStringLiteral("FONT/font_tarvel.dat"));
+    ZapiszPlik(czcionka, "abc");
+    t.Tabela(3);
+    t.okno->Timer1Timer();
+    t.ui().podgladTabeli->click();
+    QCOMPARE(t.skrypt.bledy, QStringList{QStringLiteral("Read beyond end of file\n") + czcionka});
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(t.skrypt.dialogiWydruku.isEmpty());
 }
 
 void TestWydrukowPdf::nieudanyZapisPdf()
