@@ -59,6 +59,8 @@ void PodlaczOkna(Okna &o)
                 glowne->DrukujWplaty(podglad);
             else if (tryb == 4)
                 glowne->DrukujPodatkowe(podglad);
+            else if (tryb == 5)
+                glowne->DrukujDokument(podglad);
             else
                 glowne->DrukujZestawienie(podglad);
         };

@@ -213,6 +213,12 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const Opcje
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
 }
 
+std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik)
+{
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("pliku PDF"));
+    return std::make_unique<ZadanieWydrukuQt>(std::unique_ptr<Drukarka>(modul.DrukarkaPdf(plik)));
+}
+
 std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
                                                      const std::function<void(ZadanieWydruku &)> &rysuj)
 {

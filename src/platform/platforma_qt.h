@@ -48,6 +48,9 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic,
 // Qt's print preview, then that dialog; as Platforma::PodgladWydruku.
 std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
                                                      const std::function<void(ZadanieWydruku &)> &rysuj);
+// A job that writes the PDF file straight away, as the dialog's PDF choice does (beside it, then renamed
+// over it when whole). Throws BladProgramu when the module is missing.
+std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik);
 
 // A print job painted on a printer (a real printer, or a PDF file at a fixed resolution).
 class ZadanieWydrukuQt : public ZadanieWydruku

@@ -38,8 +38,9 @@ public:
     NaglowekDokumentu Naglowek() const;
 
     // Set by the main window: which printout the window leads to (1 the calculation, 2 the summary,
-    // 3 the schedule of partial payments, 4 tax-arrears interest), and the printout itself, through
-    // the print dialog or (true) first in the print preview.
+    // 3 the schedule of partial payments, 4 tax interest, 5 the interest note or payment demand, whose
+    // debtor comes from its own window), and the printout itself, through the print dialog or (true)
+    // first in the print preview.
     std::function<quint8()> TrybWydruku;
     std::function<void(quint8, bool)> Wydruk;
 
@@ -51,6 +52,7 @@ private:
     void ZapiszWystawce();
     void WyczyscPola();
     void PokazWystawce();
+    void PokazOdbiorce();
 
     std::unique_ptr<Ui::Tfirma_f> m_ui;
     DaneWystawcy m_wystawca;

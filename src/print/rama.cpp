@@ -10,7 +10,11 @@ RamaWydruku::~RamaWydruku() = default;
 
 bool RamaWydruku::Rozpocznij(QWidget *rodzic, const QString &rodzaj)
 {
-    std::unique_ptr<ZadanieWydruku> zadanie = platforma().DialogWydruku(rodzic, OpcjeWydrukuDla(rodzaj));
+    return Rozpocznij(platforma().DialogWydruku(rodzic, OpcjeWydrukuDla(rodzaj)));
+}
+
+bool RamaWydruku::Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie)
+{
     if (!zadanie)
         return false;
     RozpocznijNa(std::move(zadanie));

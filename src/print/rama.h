@@ -21,6 +21,8 @@ public:
     // Print dialog, print font, start of the job, page grid. False when the dialog was cancelled.
     // `rodzaj` names the job and the PDF file the dialog offers ("wyliczenie_2024-11-13.pdf").
     bool Rozpocznij(QWidget *rodzic, const QString &rodzaj = QStringLiteral("wydruk"));
+    // The same on a job chosen without the dialog (a PDF file); false when there is none.
+    bool Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie);
     // The same on a job chosen elsewhere: the print preview's pages, or the job its print button chose.
     void RozpocznijNa(ZadanieWydruku &zadanie);
     void RozpocznijNa(std::unique_ptr<ZadanieWydruku> zadanie);
