@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -84,6 +86,12 @@ Drukarka *PodgladWydruku(QWidget *rodzic, const QString &nazwa, const QString &p
     auto drukarka = NowaDrukarka(nazwa, plikPdf);
     QPrintPreviewDialog podglad(&drukarka->drukarka(), rodzic);
     podglad.setObjectName(QStringLiteral("PodgladWydruku"));
+    // Qt's default size shows an A4 page at about a third of its size: a page should be readable.
+    if (const QScreen *ekran = rodzic ? rodzic->screen() : QGuiApplication::primaryScreen()) {
+        const QRect obszar = ekran->availableGeometry();
+        const int wysokosc = obszar.height() * 9 / 10;
+        podglad.resize(qMin(obszar.width() * 9 / 10, wysokosc * 4 / 5), wysokosc);
+    }
     QObject::connect(&podglad, &QPrintPreviewDialog::paintRequested, &podglad, [&](QPrinter *strony) {
         DrukarkaNa naStronach(strony);
         if (!rysuj(naStronach))

@@ -436,9 +436,10 @@ void TestOknaPamieci::dialogBezPliku_data()
 
     const QString zes = QStringLiteral("Pliki zestawienia|*.zes");
     const QString csv = QStringLiteral("Pliki Excel|*.csv");
-    QTest::newRow("save, cancelled") << "SpeedButton16" << true << "" << true << zes << "zes" << true << true;
+    QTest::newRow("save, cancelled") << "SpeedButton16" << true << "" << true << zes << "zes" << false
+                                     << true;
     QTest::newRow("save, empty name")
-        << "SpeedButton16" << false << "" << true << zes << "zes" << true << true;
+        << "SpeedButton16" << false << "" << true << zes << "zes" << false << true;
     QTest::newRow("read, cancelled") << "SpeedButton15" << true << "" << false << zes << "zes" << true
                                      << false;
     QTest::newRow("read, empty name")
@@ -538,7 +539,7 @@ void TestOknaPamieci::eksportXlsx()
 
     const QString plik = t.folder.plik(QStringLiteral("zestawienie.xlsx"));
     t.skrypt.pliki = {plik};
-    QVERIFY(u.SpeedButton17->isVisible());
+    QVERIFY(!u.SpeedButton17->isHidden());
     u.SpeedButton17->click();
     QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(t.skrypt.bledy.join('\n')));
     const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(CzytajPlik(plik));

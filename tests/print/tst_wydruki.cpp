@@ -672,9 +672,10 @@ void TestWydrukow::podglad()
     QFETCH(QString, tytul);
     QFETCH(QString, rodzaj);
     OknaWydrukow t;
+    // The table first: a change of the table clears a result.
+    t.Tabela(3);
     t.Wynik(3);
     t.Pamiec(3);
-    t.Tabela(3);
     t.ui().r1->setText(QStringLiteral("Odsetki ustawowe"));
     t.okno->Timer1Timer();
     // The calculation and the summary are previewed from the issuer window, which stays open so that

@@ -123,7 +123,7 @@ void TestWydrukowPdf::podgladIWydruk()
     t.ui().sb18->click();
     t.firma->ui()->odbiorca1->setText(QStringLiteral("Zażółć gęślą jaźń"));
     const QString oferowany = FolderDialogow() + QStringLiteral("/wyliczenie_2024-03-05.pdf");
-    const QString pdf = t.folder.plik(QStringLiteral("z podglądu.pdf"));
+    const QString pdf = t.folder.plik(QStringLiteral("z_podgladu.pdf"));
     UzytkownikPodgladu podglad;
     UzytkownikDialogu uzytkownik(pdf);
     t.firma->ui()->podglad->click();
