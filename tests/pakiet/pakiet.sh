@@ -158,12 +158,14 @@ pakiet_deb)
                 grep -q '^Inst razarad ' "$tmp/apt.txt"
         }
         simuluj || blad "apt cannot install the package: $(tail -5 "$tmp/apt.txt")"
-        # The same as on a machine where this very version is installed: a copy of dpkg's status
-        # that says so.
+        # The same as on a machine where this very package is installed: a copy of dpkg's status
+        # with the package's own control fields (apt takes fewer fields for another build of the
+        # version and would plan an upgrade), first checked to plan nothing without --reinstall.
         awk -v RS= -v ORS='\n\n' '!/^Package: razarad\n/' /var/lib/dpkg/status >"$tmp/status"
-        printf 'Package: razarad\nStatus: install ok installed\nVersion: %s\nArchitecture: %s\nMaintainer: %s\nDescription: %s\n' \
-            "$(dpkg-deb -f "${deb[0]}" Version)" "$(dpkg-deb -f "${deb[0]}" Architecture)" \
-            "$(dpkg-deb -f "${deb[0]}" Maintainer)" "installed" >>"$tmp/status"
+        dpkg-deb -f "${deb[0]}" | awk '{ print } /^Package:/ { print "Status: install ok installed" }' >>"$tmp/status"
+        if apt-get -o Dir::State::status="$tmp/status" install -s -q "${deb[0]}" 2>&1 | grep -q '^Inst razarad '; then
+            blad "the copy of dpkg's status does not show the package as installed"
+        fi
         simuluj -o Dir::State::status="$tmp/status" ||
             blad "apt cannot install the package over the same version: $(tail -5 "$tmp/apt.txt")"
     fi
