@@ -194,11 +194,12 @@ PlatformaQt::PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
 
 namespace {
 
-const DrukISiec &ModulWydruku(const QString &czego)
+// `komunikat`: the message's first line ("Nie można otworzyć okna wydruku.").
+const DrukISiec &ModulWydruku(const QString &komunikat)
 {
     const DrukISiec *modul = ModulDrukuISieci();
     if (!modul)
-        throw BladProgramu(QStringLiteral("Nie można otworzyć %1.\n").arg(czego) + BladModuluDrukuISieci());
+        throw BladProgramu(komunikat + QLatin1Char('\n') + BladModuluDrukuISieci());
     return *modul;
 }
 
@@ -206,7 +207,7 @@ const DrukISiec &ModulWydruku(const QString &czego)
 
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const OpcjeWydruku &opcje)
 {
-    const DrukISiec &modul = ModulWydruku(QStringLiteral("okna wydruku"));
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można otworzyć okna wydruku."));
     std::unique_ptr<Drukarka> drukarka(modul.DialogWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf));
     if (!drukarka)
         return nullptr;
@@ -215,14 +216,14 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const Opcje
 
 std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik)
 {
-    const DrukISiec &modul = ModulWydruku(QStringLiteral("pliku PDF"));
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można zapisać pliku PDF."));
     return std::make_unique<ZadanieWydrukuQt>(std::unique_ptr<Drukarka>(modul.DrukarkaPdf(plik)));
 }
 
 std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
                                                      const std::function<void(ZadanieWydruku &)> &rysuj)
 {
-    const DrukISiec &modul = ModulWydruku(QStringLiteral("podglądu wydruku"));
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można otworzyć podglądu wydruku."));
     // An error may not pass through Qt's signal that asks for the pages: it is kept, the preview
     // closes, and the error ends the handler as any other.
     std::exception_ptr blad;
