@@ -483,10 +483,13 @@ void Tdokumenty_f::sb5Click()
 {
     OpcjeDialoguPliku opcje;
     opcje.filtr = QStringLiteral("Pliki CSV|*.csv;*.txt|Wszystkie pliki|*");
+    // Where the user keeps files, not the program's data folder.
+    opcje.folderPoczatkowy = FolderDialogow();
     const std::optional<QString> plik = platforma().DialogPliku(this, opcje);
     // The open dialog lets a name that does not exist be confirmed; that is not an error.
     if (!plik || plik->isEmpty() || !IstniejePlik(*plik))
         return;
+    ZapamietajFolderPliku(*plik);
     const WynikImportu wynik = ImportujFakturyCsv(*plik);
     if (!wynik.blad.isEmpty()) {
         Uwaga(wynik.blad);

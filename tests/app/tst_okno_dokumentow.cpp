@@ -10,6 +10,7 @@
 
 #include "app/dokumenty_okno.h"
 #include "documents/rachunek.h"
+#include "platform/foldery_dialogow.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 #include "ui_dokumenty_okno.h"
@@ -122,6 +123,9 @@ void TestOknaDokumentow::importZPodgladem()
     t.skrypt.pliki << plik;
     u.sb5->click();
     QVERIFY(t.skrypt.komunikaty.isEmpty());
+    // Nothing chosen before: the Documents folder; then the folder of the list read.
+    QCOMPARE(t.skrypt.dialogiPlikow.last().folderPoczatkowy, FolderDokumentow());
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(t.folder.sciezka()));
     // Nothing is added before the preview is accepted; the preview stands over the list.
     QVERIFY(u.Panel3->isVisible());
     QCOMPARE(okno.faktury.komorka(0, 1), QString());
