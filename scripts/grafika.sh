@@ -3,7 +3,7 @@
 # the package use the rendered PNG files, so the build itself needs no SVG renderer.
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
-grafika="$zrodla/src/app/grafika"
+grafika="$zrodla/src/grafika"
 for nazwa in logo strzalka umowa; do
     rsvg-convert "$grafika/$nazwa.svg" -o "$grafika/$nazwa.png"
 done

@@ -1,5 +1,5 @@
 #include "admin/narzedzia_admini.h"
-#include "app/obrazy.h"
+#include "grafika/obrazy.h"
 
 #include "admin/wersja.h"
 #include "history/historia.h"

@@ -6,7 +6,9 @@
 #include "calc/liczby.h"
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
+#include "memory/dialogi_zestawienia.h"
 #include "platform/bledy.h"
+#include "platform/foldery_dialogow.h"
 #include "platform/platforma.h"
 #include "platform/platforma_qt.h"
 #include "platform/pliki.h"
@@ -192,6 +194,7 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     klik(m_ui->sb6, &Tdokumenty_f::sb6Click);
     klik(m_ui->sb7, &Tdokumenty_f::sb7Click);
     klik(m_ui->sb8, &Tdokumenty_f::sb8Click);
+    klik(m_ui->sb9, &Tdokumenty_f::sb9Click);
     klik(m_ui->dodajimport, &Tdokumenty_f::dodajimportClick);
     klik(m_ui->anulujimport, &Tdokumenty_f::anulujimportClick);
     WyczyscWynik();
@@ -267,7 +270,7 @@ void Tdokumenty_f::WyczyscWynik()
         pole->clear();
     m_ui->slownie->clear();
     m_ui->nadzien->clear();
-    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4})
+    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb9})
         b->setEnabled(false);
 }
 
@@ -321,7 +324,7 @@ void Tdokumenty_f::sb1Click()
     m_zRekompensata = dane.rekompensata;
     m_doPamieci = true;
     PokazSumy();
-    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4})
+    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb9})
         b->setEnabled(true);
 }
 
@@ -431,16 +434,13 @@ void Tdokumenty_f::sb3Click()
     OtworzOkno(okna().firma);
 }
 
-void Tdokumenty_f::Drukuj()
+void Tdokumenty_f::Drukuj(bool podglad)
 {
     const NaglowekDokumentu naglowek = okna().firma ? okna().firma->Naglowek() : NaglowekDokumentu();
     const std::optional<DokumentDoDruku> d = Dokument(naglowek.dr1, naglowek.wystawca);
     if (!d)
         return;
-    RamaWydruku r;
-    if (!r.Rozpocznij(this))
-        return;
-    DrukujDokument(r, *d);
+    Wydrukuj(this, RodzajPlikuDokumentu(d->rodzaj), podglad, [&](RamaWydruku &r) { DrukujDokument(r, *d); });
 }
 
 void Tdokumenty_f::sb4Click()
@@ -461,8 +461,8 @@ void Tdokumenty_f::sb4Click()
     opcje.filtr = QStringLiteral("Pliki PDF|*.pdf");
     opcje.domyslneRozszerzenie = QStringLiteral("pdf");
     opcje.pytajONadpisanie = true;
-    const std::optional<QString> plik = platforma().DialogPliku(this, opcje);
-    if (!plik || plik->isEmpty())
+    const std::optional<QString> plik = WybierzPlikDoZapisu(this, opcje, RodzajPlikuDokumentu(d->rodzaj));
+    if (!plik)
         return;
     RamaWydruku r;
     if (!r.Rozpocznij(OtworzZadaniePdf(*plik)))
@@ -470,14 +470,26 @@ void Tdokumenty_f::sb4Click()
     DrukujDokument(r, *d);
 }
 
+void Tdokumenty_f::sb9Click()
+{
+    if (!m_pozycje) {
+        Uwaga(TekstyWyliczen::BrakWynikuDoWydruku);
+        return;
+    }
+    EksportujXlsxZDialogu(this, ArkuszFaktur(*m_pozycje), QStringLiteral("faktury"));
+}
+
 void Tdokumenty_f::sb5Click()
 {
     OpcjeDialoguPliku opcje;
     opcje.filtr = QStringLiteral("Pliki CSV|*.csv;*.txt|Wszystkie pliki|*");
+    // Where the user keeps files, not the program's data folder.
+    opcje.folderPoczatkowy = FolderDialogow();
     const std::optional<QString> plik = platforma().DialogPliku(this, opcje);
     // The open dialog lets a name that does not exist be confirmed; that is not an error.
     if (!plik || plik->isEmpty() || !IstniejePlik(*plik))
         return;
+    ZapamietajFolderPliku(*plik);
     const WynikImportu wynik = ImportujFakturyCsv(*plik);
     if (!wynik.blad.isEmpty()) {
         Uwaga(wynik.blad);
@@ -509,7 +521,8 @@ void Tdokumenty_f::PokazPodglad(const WynikImportu &wynik, const QString &plik)
     m_ui->Panel3->show();
     m_ui->Panel3->raise();
     // The preview stands over the list until it is added or dropped.
-    for (QAbstractButton *b : {m_ui->sb1, m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb5, m_ui->sb6, m_ui->sb7})
+    for (QAbstractButton *b :
+         {m_ui->sb1, m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb5, m_ui->sb6, m_ui->sb7, m_ui->sb9})
         b->setEnabled(false);
     m_ui->dluznik->setEnabled(false);
 }
@@ -524,7 +537,7 @@ void Tdokumenty_f::anulujimportClick()
         b->setEnabled(true);
     m_ui->dluznik->setEnabled(true);
     const bool wynik = m_pozycje.has_value();
-    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4})
+    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb9})
         b->setEnabled(wynik);
 }
 
@@ -701,8 +714,8 @@ void Todsetki_f::Dokumenty1Click()
     OtworzOkno(Dokumenty);
 }
 
-void Todsetki_f::DrukujDokument()
+void Todsetki_f::DrukujDokument(bool podglad)
 {
     if (Dokumenty)
-        Dokumenty->Drukuj();
+        Dokumenty->Drukuj(podglad);
 }

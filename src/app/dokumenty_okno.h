@@ -47,11 +47,12 @@ public:
     void sb6Click(); // "Zapisz dłużnika"
     void sb7Click(); // "Nowy dłużnik"
     void sb8Click(); // "Zamknij"
+    void sb9Click(); // "Do arkusza XLSX": the computed list
     void dodajimportClick();
     void anulujimportClick();
     // A debtor picked from the list: its file is read into the window.
     void dluznikActivated(int indeks);
-    void Drukuj();
+    void Drukuj(bool podglad = false);
 
     // The file read into the preview.
     void PokazPodglad(const WynikImportu &wynik, const QString &plik);

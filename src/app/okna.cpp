@@ -50,19 +50,19 @@ void PodlaczOkna(Okna &o)
     Todsetki_f *glowne = o.glowne;
     if (o.firma) {
         o.firma->TrybWydruku = [glowne] { return glowne ? glowne->TrybWydruku : quint8(0); };
-        o.firma->Wydruk = [glowne](quint8 tryb) {
+        o.firma->Wydruk = [glowne](quint8 tryb, bool podglad) {
             if (!glowne)
                 return;
             if (tryb == 1)
-                glowne->Drukuj();
+                glowne->Drukuj(podglad);
             else if (tryb == 3)
-                glowne->DrukujWplaty();
+                glowne->DrukujWplaty(podglad);
             else if (tryb == 4)
-                glowne->DrukujPodatkowe();
+                glowne->DrukujPodatkowe(podglad);
             else if (tryb == 5)
-                glowne->DrukujDokument();
+                glowne->DrukujDokument(podglad);
             else
-                glowne->DrukujZestawienie();
+                glowne->DrukujZestawienie(podglad);
         };
     }
     if (Tlogowania_f *notatnik = o.logowania)

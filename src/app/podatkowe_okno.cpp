@@ -251,16 +251,15 @@ void Tpodatkowe_f::sb3Click()
     OtworzOkno(okna().firma);
 }
 
-void Tpodatkowe_f::Drukuj()
+void Tpodatkowe_f::Drukuj(bool podglad)
 {
     if (!m_wynik)
         return;
-    RamaWydruku r;
-    if (!r.Rozpocznij(this))
-        return;
     const NaglowekDokumentu naglowek = okna().firma ? okna().firma->Naglowek() : NaglowekDokumentu();
-    DrukujOdsetkiPodatkowe(r, naglowek, WarunkiPodatkowe(m_dane, *m_wynik), *m_wynik,
-                           QString::fromUtf8(Ustawienia::StopkaWydruku));
+    Wydrukuj(this, QStringLiteral("odsetki_podatkowe"), podglad, [&](RamaWydruku &r) {
+        DrukujOdsetkiPodatkowe(r, naglowek, WarunkiPodatkowe(m_dane, *m_wynik), *m_wynik,
+                               QString::fromUtf8(Ustawienia::StopkaWydruku));
+    });
 }
 
 void Tpodatkowe_f::sb4Click()
@@ -275,8 +274,8 @@ void Todsetki_f::Podatkowe1Click()
     OtworzOkno(Podatkowe);
 }
 
-void Todsetki_f::DrukujPodatkowe()
+void Todsetki_f::DrukujPodatkowe(bool podglad)
 {
     if (Podatkowe)
-        Podatkowe->Drukuj();
+        Podatkowe->Drukuj(podglad);
 }

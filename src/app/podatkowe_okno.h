@@ -33,7 +33,8 @@ public:
     void sb2Click(); // "Do pamięci"
     void sb3Click(); // "Drukuj": the issuer and recipient window, then Drukuj
     void sb4Click(); // "Zamknij"
-    void Drukuj();
+    // Through the print dialog, or first in the print preview.
+    void Drukuj(bool podglad = false);
 
     RodzajZaleglosci Rodzaj() const;
     RodzajStawki Stawka() const;

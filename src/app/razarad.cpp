@@ -1,8 +1,8 @@
 #include "app/razarad.h"
-#include "app/obrazy.h"
 #include "app/okna.h"
 #include "app/uwaga_terminu.h"
 #include "app/wyglad_formy.h"
+#include "grafika/obrazy.h"
 
 #include "app/razarad_ui.h"
 #include "platform/bledy.h"
@@ -110,6 +110,7 @@ void Todsetki_f::Polacz()
     Klik(m_ui->sb7, &Todsetki_f::sb7Click);
     Klik(m_ui->sb12, &Todsetki_f::sb12Click);
     Klik(m_ui->sb20, &Todsetki_f::sb20Click);
+    Klik(m_ui->podgladTabeli, &Todsetki_f::podgladTabeliClick);
     Klik(m_ui->sb10, &Todsetki_f::sb10Click);
     Klik(m_ui->sb9, &Todsetki_f::sb9Click);
     Klik(m_ui->sb11, &Todsetki_f::sb11Click);
@@ -176,9 +177,10 @@ QString Todsetki_f::Plik(const QString &wzgledna) const
 
 QList<QAbstractButton *> Todsetki_f::PrzyciskiPolecen() const
 {
-    return {m_ui->sb13,          m_ui->sb12, m_ui->sb,   m_ui->sb1,  m_ui->sb7,           m_ui->sb20,
-            m_ui->sb10,          m_ui->sb9,  m_ui->sb11, m_ui->sb14, m_ui->SpeedButton11, m_ui->SpeedButton12,
-            m_ui->SpeedButton14, m_ui->sb8};
+    return {m_ui->sb13,          m_ui->sb12,          m_ui->sb,   m_ui->sb1,
+            m_ui->podgladTabeli, m_ui->sb7,           m_ui->sb20, m_ui->sb10,
+            m_ui->sb9,           m_ui->sb11,          m_ui->sb14, m_ui->SpeedButton11,
+            m_ui->SpeedButton12, m_ui->SpeedButton14, m_ui->sb8};
 }
 
 void Todsetki_f::UstawPrzyciskiPolecen(bool wlaczone, bool zPanelem5)

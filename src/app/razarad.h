@@ -139,6 +139,7 @@ public:
     void SpeedButton16Click();
     void SpeedButton15Click();
     void SpeedButton9Click();
+    void SpeedButton17Click(); // "Do arkusza XLSX"
     Zestawienie ZestawienieZSiatki() const;
     void ZestawienieDoSiatki(const Zestawienie &z);
 
@@ -147,17 +148,17 @@ public:
     Trekompensata_f *Rekompensata = nullptr;
     // "Dodatki": partial payments, also created at its first opening (wplaty_okno.cpp).
     void Wplaty1Click();
-    void DrukujWplaty();
+    void DrukujWplaty(bool podglad = false);
     Twplaty_f *Wplaty = nullptr;
     // "Dodatki": tax-arrears and contribution interest, also created at its first opening
     // (podatkowe_okno.cpp).
     void Podatkowe1Click();
-    void DrukujPodatkowe();
+    void DrukujPodatkowe(bool podglad = false);
     Tpodatkowe_f *Podatkowe = nullptr;
     // "Dodatki": interest notes and payment demands, also created at its first opening
     // (dokumenty_okno.cpp); the issuer window's print mode 5 leads to DrukujDokument.
     void Dokumenty1Click();
-    void DrukujDokument();
+    void DrukujDokument(bool podglad = false);
     Tdokumenty_f *Dokumenty = nullptr;
     // Secondary windows, help and companions.
     void Historia1Click();
@@ -175,9 +176,12 @@ public:
     // Printouts and the print font.
     void sb18Click();
     void sb1Click();
+    void podgladTabeliClick(); // "Podgląd wydruku" of the rate table
     void SpeedButton14Click();
-    void Drukuj();
-    void DrukujZestawienie();
+    // Each through the print dialog, or first in the print preview.
+    void Drukuj(bool podglad = false);
+    void DrukujZestawienie(bool podglad = false);
+    void DrukujTabele(bool podglad);
 
     // Closing.
     void sb8Click();

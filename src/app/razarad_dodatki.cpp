@@ -39,7 +39,7 @@ void Todsetki_f::Narzedziaadministratora1Click()
 
 void Todsetki_f::Ochronadanych1Click()
 {
-    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaBrevin));
+    UruchomTowarzysza(this, QString::fromUtf8(Ustawienia::LiniaBrevin));
 }
 
 void Todsetki_f::Ustawienia1Click()
@@ -54,7 +54,8 @@ void Todsetki_f::Osieci1Click()
 
 void Todsetki_f::Opis1Click()
 {
-    platforma().OtworzAdres(Sciezka(FolderRoboczy(), QStringLiteral("\\razarad.pdf")));
+    OtworzDokument(this, Sciezka(FolderRoboczy(), QStringLiteral("\\razarad.pdf")),
+                   QStringLiteral("opisu programu"));
 }
 
 void Todsetki_f::Pomocpodrczna1Click()
@@ -80,15 +81,15 @@ void Todsetki_f::Label21Click()
 
 void Todsetki_f::sb14Click()
 {
-    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaKalkulator));
+    UruchomTowarzysza(this, QString::fromUtf8(Ustawienia::LiniaKalkulator));
 }
 
 void Todsetki_f::SpeedButton11Click()
 {
-    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaNotatki));
+    UruchomTowarzysza(this, QString::fromUtf8(Ustawienia::LiniaNotatki));
 }
 
 void Todsetki_f::SpeedButton12Click()
 {
-    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaZadania));
+    UruchomTowarzysza(this, QString::fromUtf8(Ustawienia::LiniaZadania));
 }

@@ -55,6 +55,7 @@ void Todsetki_f::Timer1Timer()
         UstawWidocznosc(u.Label13, true);
         UstawWidocznosc(u.Label14, true);
         UstawWidocznosc(u.sb1, true);
+        UstawWidocznosc(u.podgladTabeli, true);
         UstawWidocznosc(u.sb7, true);
     }
     const bool umowne = u.r2->isChecked();
@@ -65,6 +66,7 @@ void Todsetki_f::Timer1Timer()
         UstawWidocznosc(u.Label13, false);
         UstawWidocznosc(u.Label14, false);
         UstawWidocznosc(u.sb1, false);
+        UstawWidocznosc(u.podgladTabeli, false);
         UstawWidocznosc(u.sb7, false);
     }
 

@@ -2,6 +2,7 @@
 #include "app/okna.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
+#include "memory/arkusze.h"
 #include "memory/dialogi_zestawienia.h"
 #include "platform/platforma.h"
 #include "ustawienia.h"
@@ -89,7 +90,7 @@ void Todsetki_f::SpeedButton6Click()
 
 void Todsetki_f::SpeedButton4Click()
 {
-    platforma().UruchomProgram(QString::fromUtf8(Ustawienia::LiniaKalkulator));
+    UruchomTowarzysza(this, QString::fromUtf8(Ustawienia::LiniaKalkulator));
 }
 
 void Todsetki_f::SpeedButton2Click()
@@ -107,7 +108,7 @@ void Todsetki_f::SpeedButton3Click()
 
 void Todsetki_f::SpeedButton16Click()
 {
-    if (ZapiszZestawienieZDialogu(this, KatalogBazy, ZestawienieZSiatki()))
+    if (ZapiszZestawienieZDialogu(this, ZestawienieZSiatki()))
         Pamiec.ZestawienieZapisane();
 }
 
@@ -122,4 +123,9 @@ void Todsetki_f::SpeedButton15Click()
 void Todsetki_f::SpeedButton9Click()
 {
     EksportujCsvZDialogu(this, ZestawienieZSiatki());
+}
+
+void Todsetki_f::SpeedButton17Click()
+{
+    EksportujXlsxZDialogu(this, ArkuszZestawienia(ZestawienieZSiatki()), QStringLiteral("zestawienie"));
 }

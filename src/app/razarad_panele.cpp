@@ -1,10 +1,10 @@
 // The overlay panels of the main window (results memory, help, friendly names, about, contract
 // picture) stay hidden until the user opens one, so they are built then, not at every start: each
 // path that shows or touches one calls ZbudujPanele() first.
-#include "app/obrazy.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "app/wyglad_formy.h"
+#include "grafika/obrazy.h"
 #include "ustawienia.h"
 
 #include <QToolButton>
@@ -64,5 +64,6 @@ void Todsetki_f::PolaczPanele()
     Klik(m_ui->SpeedButton16, &Todsetki_f::SpeedButton16Click);
     Klik(m_ui->SpeedButton15, &Todsetki_f::SpeedButton15Click);
     Klik(m_ui->SpeedButton9, &Todsetki_f::SpeedButton9Click);
+    Klik(m_ui->SpeedButton17, &Todsetki_f::SpeedButton17Click);
     Klik(m_ui->SpeedButton1, &Todsetki_f::SpeedButton1Click);
 }

@@ -25,7 +25,7 @@ void Todsetki_f::sb18Click()
     OtworzOkno(okna().firma);
 }
 
-void Todsetki_f::Drukuj()
+void Todsetki_f::Drukuj(bool podglad)
 {
     // The issuer window stays open beside the main one: the inputs may have changed meanwhile.
     if (!Wynik.WynikDostepny || Wynik.RodzajWyliczenia != 1) {
@@ -33,18 +33,14 @@ void Todsetki_f::Drukuj()
                               Przyciski::OK);
         return;
     }
-    RamaWydruku r;
-    if (!r.Rozpocznij(this))
-        return;
-    DrukujWyliczenie(r, NaglowekZFirmy(), Wynik.RozbicieWyliczenia, m_ui->kwotaodsetek->text(),
-                     Wynik.LacznieDniZwloki, QString::fromUtf8(Ustawienia::StopkaWydruku));
+    Wydrukuj(this, QStringLiteral("wyliczenie"), podglad, [this](RamaWydruku &r) {
+        DrukujWyliczenie(r, NaglowekZFirmy(), Wynik.RozbicieWyliczenia, m_ui->kwotaodsetek->text(),
+                         Wynik.LacznieDniZwloki, QString::fromUtf8(Ustawienia::StopkaWydruku));
+    });
 }
 
-void Todsetki_f::DrukujZestawienie()
+void Todsetki_f::DrukujZestawienie(bool podglad)
 {
-    RamaWydruku r;
-    if (!r.Rozpocznij(this))
-        return;
     QVector<WierszZestawienia> wiersze(Zestawienie::LiczbaWierszy);
     // The totals of the rows printed: a row without "Lp" is not listed, so it is not added either.
     double naleznosc = 0, odsetki = 0;
@@ -56,19 +52,29 @@ void Todsetki_f::DrukujZestawienie()
             odsetki += CzytajLiczbe(wiersze[w - 1][4]);
         }
     }
-    DrukujZestawienieWynikow(r, NaglowekZFirmy(), wiersze, TekstSumy(naleznosc), TekstSumy(odsetki));
+    Wydrukuj(this, QStringLiteral("zestawienie"), podglad, [&](RamaWydruku &r) {
+        DrukujZestawienieWynikow(r, NaglowekZFirmy(), wiersze, TekstSumy(naleznosc), TekstSumy(odsetki));
+    });
 }
 
-void Todsetki_f::sb1Click()
+void Todsetki_f::DrukujTabele(bool podglad)
 {
-    RamaWydruku r;
-    if (!r.Rozpocznij(this))
-        return;
     QVector<WierszTabeliWydruku> wiersze(LiczbaWierszyTabeli);
     for (int w = 0; w < LiczbaWierszyTabeli; ++w)
         for (int k = 0; k < 5; ++k)
             wiersze[w][k] = od.komorka(k, w);
-    DrukujTabeleOdsetek(r, m_ui->Panel1->text(), wiersze);
+    Wydrukuj(this, QStringLiteral("tabela_odsetek"), podglad,
+             [&](RamaWydruku &r) { DrukujTabeleOdsetek(r, m_ui->Panel1->text(), wiersze); });
+}
+
+void Todsetki_f::sb1Click()
+{
+    DrukujTabele(false);
+}
+
+void Todsetki_f::podgladTabeliClick()
+{
+    DrukujTabele(true);
 }
 
 void Todsetki_f::SpeedButton14Click()

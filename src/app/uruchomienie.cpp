@@ -1,9 +1,9 @@
 #include "app/uruchomienie.h"
 
-#include "app/obrazy.h"
 #include "app/okna.h"
 #include "app/razarad.h"
 #include "app/styl_programu.h"
+#include "grafika/obrazy.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_qt.h"
 

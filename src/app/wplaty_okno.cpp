@@ -4,6 +4,7 @@
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "app/uwaga_terminu.h"
+#include "memory/arkusze.h"
 #include "memory/dialogi_zestawienia.h"
 #include "memory/pamiec.h"
 #include "platform/bledy.h"
@@ -19,6 +20,8 @@
 namespace {
 
 const QString BezKapitalizacji = QStringLiteral(", odsetki bez kapitalizacji.");
+// The printout's and the exports' file names begin with it.
+const QString RodzajPliku = QStringLiteral("wplaty_czesciowe");
 
 // The table's friendly name as its radio button shows it; a table without one by its number.
 QString OpisTabeli(const Todsetki_f &glowne, int numer)
@@ -91,6 +94,7 @@ Twplaty_f::Twplaty_f(Todsetki_f *glowne)
     connect(m_ui->sb2, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb2Click); });
     connect(m_ui->sb3, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb3Click); });
     connect(m_ui->sb4, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb4Click); });
+    connect(m_ui->sb6, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb6Click); });
     connect(m_ui->sb5, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb5Click); });
     WyczyscWynik();
 }
@@ -129,7 +133,7 @@ void Twplaty_f::WyczyscWynik()
     for (QLineEdit *pole : {m_ui->naleznoscgl, m_ui->odsetki, m_ui->razem, m_ui->nadplata})
         pole->clear();
     m_ui->nadzien->clear();
-    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4})
+    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb6})
         b->setEnabled(false);
 }
 
@@ -211,7 +215,7 @@ void Twplaty_f::sb1Click()
     m_doDnia = dane.doDnia;
     m_harmonogram = h;
     m_doPamieci = true;
-    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4})
+    for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb6})
         b->setEnabled(true);
 }
 
@@ -249,16 +253,15 @@ void Twplaty_f::sb3Click()
     OtworzOkno(okna().firma);
 }
 
-void Twplaty_f::Drukuj()
+void Twplaty_f::Drukuj(bool podglad)
 {
     if (!m_harmonogram)
         return;
-    RamaWydruku r;
-    if (!r.Rozpocznij(this))
-        return;
     const NaglowekDokumentu naglowek = okna().firma ? okna().firma->Naglowek() : NaglowekDokumentu();
-    DrukujHarmonogramWplat(r, naglowek, m_warunki, *m_harmonogram, m_doDnia,
-                           QString::fromUtf8(Ustawienia::StopkaWydruku));
+    Wydrukuj(this, RodzajPliku, podglad, [&](RamaWydruku &r) {
+        DrukujHarmonogramWplat(r, naglowek, m_warunki, *m_harmonogram, m_doDnia,
+                               QString::fromUtf8(Ustawienia::StopkaWydruku));
+    });
 }
 
 QList<QStringList> Twplaty_f::LinieCsv() const
@@ -274,7 +277,14 @@ void Twplaty_f::sb4Click()
 {
     if (!m_harmonogram)
         return;
-    EksportujCsvZDialogu(this, LinieCsv());
+    EksportujCsvZDialogu(this, LinieCsv(), RodzajPliku);
+}
+
+void Twplaty_f::sb6Click()
+{
+    if (!m_harmonogram)
+        return;
+    EksportujXlsxZDialogu(this, ArkuszHarmonogramu(*m_harmonogram), RodzajPliku);
 }
 
 void Twplaty_f::sb5Click()
@@ -289,8 +299,8 @@ void Todsetki_f::Wplaty1Click()
     OtworzOkno(Wplaty);
 }
 
-void Todsetki_f::DrukujWplaty()
+void Todsetki_f::DrukujWplaty(bool podglad)
 {
     if (Wplaty)
-        Wplaty->Drukuj();
+        Wplaty->Drukuj(podglad);
 }

@@ -31,8 +31,10 @@ public:
     void sb2Click(); // "Do pamięci"
     void sb3Click(); // "Drukuj": the issuer and recipient window, then Drukuj
     void sb4Click(); // "Do pliku Excel"
+    void sb6Click(); // "Do arkusza XLSX"
     void sb5Click(); // "Zamknij"
-    void Drukuj();
+    // Through the print dialog, or first in the print preview.
+    void Drukuj(bool podglad = false);
 
     // The schedule's lines for the export: the header, then one line per period.
     QList<QStringList> LinieCsv() const;

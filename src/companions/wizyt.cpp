@@ -1,5 +1,5 @@
 #include "companions/wizyt.h"
-#include "app/obrazy.h"
+#include "grafika/obrazy.h"
 
 #include "platform/bledy.h"
 #include "platform/czas.h"

@@ -3,6 +3,7 @@
 #include "calc/daty.h"
 #include "calc/dni_wolne.h"
 #include "calc/liczby.h"
+#include "memory/arkusze.h"
 
 #include <QDate>
 #include <QHash>
@@ -241,6 +242,32 @@ QStringList KolumnyWyniku(const PozycjaFaktury &p)
             TekstGroszy(p.odsetki),
             p.rekompensata ? TekstGroszy(p.groszeRekompensaty()) : QString(),
             uwagi.join(QStringLiteral("; "))};
+}
+
+TabelaArkusza ArkuszFaktur(const QVector<PozycjaFaktury> &pozycje)
+{
+    TabelaArkusza t;
+    t.nazwaArkusza = QStringLiteral("Faktury");
+    t.naglowki = NaglowkiFaktur() + NaglowkiWyniku();
+    for (const PozycjaFaktury &p : pozycje) {
+        const auto data = [](const QString &d) {
+            return d.isEmpty() ? KomorkaArkusza::Pusta() : KomorkaDaty(d);
+        };
+        QList<KomorkaArkusza> w{KomorkaArkusza::Tekst(p.numer), KomorkaArkusza::Kwota(p.kwota),
+                                data(p.termin), data(p.zaplata), data(p.transakcja)};
+        if (p.zwloka())
+            w << data(p.odDnia) << data(p.doDnia) << KomorkaArkusza::Liczba(p.dni)
+              << KomorkaArkusza::Kwota(p.odsetki)
+              << (p.rekompensata ? KomorkaArkusza::Kwota(p.groszeRekompensaty()) : KomorkaArkusza::Pusta());
+        else
+            w << KomorkaArkusza::Pusta() << KomorkaArkusza::Pusta() << KomorkaArkusza::Pusta()
+              << KomorkaArkusza::Pusta() << KomorkaArkusza::Pusta();
+        const QString uwagi = KolumnyWyniku(p).last();
+        w << (uwagi.isEmpty() ? KomorkaArkusza::Pusta() : KomorkaArkusza::Tekst(uwagi));
+        t.wiersze.append(w);
+    }
+    t.kolumnySum = {1, 8, 9};
+    return t;
 }
 
 QVector<WpisPamieci> WpisyDokumentu(const QVector<PozycjaFaktury> &pozycje, RodzajDokumentu rodzaj)

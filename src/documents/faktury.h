@@ -7,6 +7,7 @@
 
 #include "calc/rekompensata.h"
 #include "calc/wplaty.h"
+#include "memory/arkusz_xlsx.h"
 #include "memory/pamiec.h"
 
 #include <QString>
@@ -117,6 +118,10 @@ SumyDokumentu Sumy(const QVector<PozycjaFaktury> &pozycje, RodzajDokumentu rodza
 // "Uwagi" (paid in time, not due yet, a deadline moved by art. 115 KC, why no compensation).
 QStringList NaglowkiWyniku();
 QStringList KolumnyWyniku(const PozycjaFaktury &p);
+
+// The computed list as a spreadsheet, in the window's columns: amounts, dates and days typed, the totals
+// of the invoice amounts, the interest and the compensation.
+TabelaArkusza ArkuszFaktur(const QVector<PozycjaFaktury> &pozycje);
 
 // The results memory rows of a document: each invoice's interest with "faktura <numer>" as its note,
 // followed by its compensation.

@@ -303,6 +303,12 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
     return u.strony;
 }
 
+QString RodzajPlikuDokumentu(RodzajDokumentu rodzaj)
+{
+    return rodzaj == RodzajDokumentu::Nota ? QStringLiteral("nota_odsetkowa")
+                                           : QStringLiteral("wezwanie_do_zaplaty");
+}
+
 void DrukujDokument(RamaWydruku &r, const DokumentDoDruku &d)
 {
     Strona &s = r.strona();

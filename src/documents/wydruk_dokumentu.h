@@ -46,5 +46,8 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
 // The title line: "Nota odsetkowa nr 5/2024".
 QString TytulDokumentu(const DokumentDoDruku &d);
 
+// The start of the file names offered for it: "nota_odsetkowa", "wezwanie_do_zaplaty".
+QString RodzajPlikuDokumentu(RodzajDokumentu rodzaj);
+
 // After the frame has started: draws the laid-out pages and ends the job.
 void DrukujDokument(RamaWydruku &r, const DokumentDoDruku &d);

@@ -1,33 +1,32 @@
 #include "memory/dialogi_zestawienia.h"
 
+#include "platform/foldery_dialogow.h"
 #include "platform/pliki.h"
 
 namespace {
+
+const QString RodzajZestawienia = QStringLiteral("zestawienie");
 
 QString FolderZestawien(const QString &katalogBazy)
 {
     return Sciezka(katalogBazy, QStringLiteral("\\RAZARAD"));
 }
 
-std::optional<QString> WybierzPlik(QWidget *rodzic, const OpcjeDialoguPliku &opcje)
+OpcjeDialoguPliku OpcjeZapisu(const char *filtr, const char *rozszerzenie)
 {
-    std::optional<QString> plik = platforma().DialogPliku(rodzic, opcje);
-    if (!plik || plik->isEmpty())
-        return std::nullopt;
-    return plik;
+    OpcjeDialoguPliku o;
+    o.zapis = true;
+    o.filtr = QString::fromLatin1(filtr);
+    o.domyslneRozszerzenie = QString::fromLatin1(rozszerzenie);
+    o.pytajONadpisanie = true;
+    return o;
 }
 
 } // namespace
 
-OpcjeDialoguPliku OpcjeZapisuZestawienia(const QString &katalogBazy)
+OpcjeDialoguPliku OpcjeZapisuZestawienia()
 {
-    OpcjeDialoguPliku o;
-    o.zapis = true;
-    o.filtr = QString::fromLatin1(FiltrZestawienia);
-    o.domyslneRozszerzenie = QString::fromLatin1(RozszerzenieZestawienia);
-    o.folderPoczatkowy = FolderZestawien(katalogBazy);
-    o.pytajONadpisanie = true;
-    return o;
+    return OpcjeZapisu(FiltrZestawienia, RozszerzenieZestawienia);
 }
 
 OpcjeDialoguPliku OpcjeOdczytuZestawienia(const QString &katalogBazy)
@@ -36,24 +35,24 @@ OpcjeDialoguPliku OpcjeOdczytuZestawienia(const QString &katalogBazy)
     o.zapis = false;
     o.filtr = QString::fromLatin1(FiltrZestawienia);
     o.domyslneRozszerzenie = QString::fromLatin1(RozszerzenieZestawienia);
-    o.folderPoczatkowy = FolderZestawien(katalogBazy);
+    o.folderPoczatkowy = ZapamietanyFolder().value_or(FolderZestawien(katalogBazy));
     o.pytajONadpisanie = false;
     return o;
 }
 
 OpcjeDialoguPliku OpcjeEksportuCsv()
 {
-    OpcjeDialoguPliku o;
-    o.zapis = true;
-    o.filtr = QString::fromLatin1(FiltrCsv);
-    o.domyslneRozszerzenie = QString::fromLatin1(RozszerzenieCsv);
-    o.pytajONadpisanie = true;
-    return o;
+    return OpcjeZapisu(FiltrCsv, RozszerzenieCsv);
 }
 
-bool ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, const Zestawienie &z)
+OpcjeDialoguPliku OpcjeEksportuXlsx()
 {
-    const auto plik = WybierzPlik(rodzic, OpcjeZapisuZestawienia(katalogBazy));
+    return OpcjeZapisu(FiltrXlsx, RozszerzenieXlsx);
+}
+
+bool ZapiszZestawienieZDialogu(QWidget *rodzic, const Zestawienie &z)
+{
+    const auto plik = WybierzPlikDoZapisu(rodzic, OpcjeZapisuZestawienia(), RodzajZestawienia);
     if (!plik)
         return false;
     ZapiszZestawienie(*plik, z);
@@ -62,21 +61,28 @@ bool ZapiszZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy, cons
 
 std::optional<Zestawienie> CzytajZestawienieZDialogu(QWidget *rodzic, const QString &katalogBazy)
 {
-    const auto plik = WybierzPlik(rodzic, OpcjeOdczytuZestawienia(katalogBazy));
+    const std::optional<QString> plik = platforma().DialogPliku(rodzic, OpcjeOdczytuZestawienia(katalogBazy));
     // The open dialog lets a name that does not exist be confirmed; that is not an error.
-    if (!plik || !IstniejePlik(*plik))
+    if (!plik || plik->isEmpty() || !IstniejePlik(*plik))
         return std::nullopt;
+    ZapamietajFolderPliku(*plik);
     return CzytajZestawienie(*plik);
 }
 
 void EksportujCsvZDialogu(QWidget *rodzic, const Zestawienie &z)
 {
-    if (const auto plik = WybierzPlik(rodzic, OpcjeEksportuCsv()))
+    if (const auto plik = WybierzPlikDoZapisu(rodzic, OpcjeEksportuCsv(), RodzajZestawienia))
         EksportujCsv(*plik, z);
 }
 
-void EksportujCsvZDialogu(QWidget *rodzic, const QList<QStringList> &linie)
+void EksportujCsvZDialogu(QWidget *rodzic, const QList<QStringList> &linie, const QString &rodzaj)
 {
-    if (const auto plik = WybierzPlik(rodzic, OpcjeEksportuCsv()))
+    if (const auto plik = WybierzPlikDoZapisu(rodzic, OpcjeEksportuCsv(), rodzaj))
         EksportujCsv(*plik, linie);
+}
+
+void EksportujXlsxZDialogu(QWidget *rodzic, const TabelaArkusza &tabela, const QString &rodzaj)
+{
+    if (const auto plik = WybierzPlikDoZapisu(rodzic, OpcjeEksportuXlsx(), rodzaj))
+        EksportujXlsx(*plik, tabela);
 }

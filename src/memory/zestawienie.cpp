@@ -3,6 +3,7 @@
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 Zestawienie::Zestawienie() : m_komorki(LiczbaKolumn * LiczbaWierszy) {}
@@ -76,12 +77,17 @@ Zestawienie CzytajZestawienie(const QString &sciezka)
     return ZestawienieZRekordu(CzytajRekord(sciezka, PlikZestawienia::RozmiarRekordu));
 }
 
-QByteArray TekstCsv(const Zestawienie &z)
+QStringList NaglowkiEksportu()
 {
     // The spreadsheet header names differ from the grid's on purpose ("Kwota", "Liczba dni").
-    QList<QStringList> linie{{QStringLiteral("Lp"), QStringLiteral("Kwota"), QStringLiteral("Od dnia"),
-                              QStringLiteral("Do dnia"), QStringLiteral("Razarad"),
-                              QStringLiteral("Liczba dni"), QStringLiteral("Uwagi")}};
+    return {QStringLiteral("Lp"),      QStringLiteral("Kwota"),   QStringLiteral("Od dnia"),
+            QStringLiteral("Do dnia"), QStringLiteral("Razarad"), QStringLiteral("Liczba dni"),
+            QStringLiteral("Uwagi")};
+}
+
+QByteArray TekstCsv(const Zestawienie &z)
+{
+    QList<QStringList> linie{NaglowkiEksportu()};
     for (int w = 1; w <= Zestawienie::LiczbaWierszy; ++w) {
         if (!z.wierszWUzyciu(w))
             continue;
@@ -98,11 +104,28 @@ void EksportujCsv(const QString &sciezka, const Zestawienie &z)
     ZapiszRekord(sciezka, TekstCsv(z));
 }
 
+namespace {
+
+QString PoleCsv(const QString &pole)
+{
+    static const QString rozdzielajace = QStringLiteral(";\"\r\n");
+    if (std::none_of(pole.begin(), pole.end(), [](QChar z) { return rozdzielajace.contains(z); }))
+        return pole;
+    return QLatin1Char('"') + QString(pole).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+} // namespace
+
 QByteArray TekstCsv(const QList<QStringList> &linie)
 {
     QString tekst;
-    for (const QStringList &linia : linie)
-        tekst += linia.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    for (const QStringList &linia : linie) {
+        QStringList pola;
+        for (const QString &pole : linia)
+            pola << PoleCsv(pole);
+        tekst += pola.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
     return DoCp1250(tekst);
 }
 

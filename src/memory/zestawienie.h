@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Zestawienie
 {
@@ -60,13 +61,18 @@ void ZapiszZestawienie(const QString &sciezka, const Zestawienie &z);
 // so a caller that assigns the result only on return keeps its grid on failure.
 Zestawienie CzytajZestawienie(const QString &sciezka);
 
+// The export's header: "Lp", "Kwota", "Od dnia", "Do dnia", "Razarad", "Liczba dni", "Uwagi".
+QStringList NaglowkiEksportu();
+
 // The export text in Windows-1250, CR LF after every line: the header line, then each row in use
-// with its seven cells joined by ";" exactly as they stand (nothing is quoted).
+// with its seven cells joined by ";" exactly as they stand, but for a cell as TekstCsv below quotes it.
 QByteArray TekstCsv(const Zestawienie &z);
 // Writes TekstCsv atomically; throws BladWeWy on failure.
 void EksportujCsv(const QString &sciezka, const Zestawienie &z);
 
 // The same export for any table: each line's cells joined by ";" as they stand, in Windows-1250,
-// CR LF after every line (the first line is the caller's header).
+// CR LF after every line (the first line is the caller's header). A cell holding ";", a quote sign or
+// a line break would split or shift its line in a spreadsheet: it is put in quotes, its quote signs
+// doubled. Every other cell is written as it stands.
 QByteArray TekstCsv(const QList<QStringList> &linie);
 void EksportujCsv(const QString &sciezka, const QList<QStringList> &linie);

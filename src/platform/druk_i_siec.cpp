@@ -1,79 +1,34 @@
 #include "platform/druk_i_siec.h"
 
-#include "ustawienia.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include "platform/modul.h"
 
 namespace {
 
-struct Stan
+ModulProgramu &Modul()
 {
-    bool wczytywany = false;
-    const DrukISiec *modul = nullptr;
-    QString blad;
-};
-
-Stan &stan()
-{
-    static Stan s;
-    return s;
+    static ModulProgramu modul("razarad-druk-siec.so", NazwaFunkcjiModulu, DrukISiec::Wersja);
+    return modul;
 }
 
 } // namespace
 
 const DrukISiec *WczytajModulDrukuISieci(const QString &plik, QString *blad)
 {
-    // dlopen would wait forever on a FIFO and cannot read a folder.
-    if (!QFileInfo(plik).isFile()) {
-        *blad = QStringLiteral("Brak pliku %1.").arg(plik);
-        return nullptr;
-    }
-    QLibrary biblioteka(plik);
-    // Its printers and replies may outlive any one call.
-    biblioteka.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!biblioteka.load()) {
-        *blad = biblioteka.errorString();
-        return nullptr;
-    }
-    using Funkcja = const DrukISiec *(*)();
-    const auto funkcja = reinterpret_cast<Funkcja>(biblioteka.resolve(NazwaFunkcjiModulu));
-    const DrukISiec *modul = funkcja ? funkcja() : nullptr;
-    if (!modul || modul->wersja != DrukISiec::Wersja) {
-        *blad = QStringLiteral("Plik %1 nie jest modułem tej wersji programu.").arg(plik);
-        return nullptr;
-    }
-    return modul;
+    return static_cast<const DrukISiec *>(
+        ModulProgramu::Wczytaj(plik, NazwaFunkcjiModulu, DrukISiec::Wersja, blad));
 }
 
 const DrukISiec *ModulDrukuISieci()
 {
-    Stan &s = stan();
-    if (s.modul || s.wczytywany)
-        return s.modul;
-    s.wczytywany = true;
-    // Where the package installs it beside the program, else beside the program in its build folder.
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString &plik : {folder + QLatin1Char('/') + QString::fromUtf8(Ustawienia::FolderModulu) +
-                                    QStringLiteral("/razarad-druk-siec.so"),
-                                folder + QStringLiteral("/razarad-druk-siec.so")}) {
-        QString blad;
-        s.modul = WczytajModulDrukuISieci(plik, &blad);
-        if (s.modul)
-            return s.modul;
-        if (s.blad.isEmpty() || QFileInfo::exists(plik))
-            s.blad = blad;
-    }
-    return nullptr;
+    return static_cast<const DrukISiec *>(Modul().tabela());
 }
 
 QString BladModuluDrukuISieci()
 {
-    return stan().blad;
+    return Modul().blad();
 }
 
 void UstawModulDrukuISieci(const DrukISiec *modul)
 {
-    stan() = Stan{true, modul, QString()};
+    Modul().ustaw(modul);
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QPaintDevice;
 class QWidget;
@@ -28,10 +29,16 @@ public:
 
 struct DrukISiec
 {
-    static constexpr int Wersja = 2;
+    static constexpr int Wersja = 3;
     int wersja = Wersja;
-    // Qt's print dialog on a high-resolution printer; nullptr when cancelled.
-    Drukarka *(*DialogWydruku)(QWidget *rodzic) = nullptr;
+    // Qt's print dialog on a high-resolution printer whose job bears `nazwa` and whose printing to a
+    // file offers `plikPdf`; nullptr when cancelled.
+    Drukarka *(*DialogWydruku)(QWidget *rodzic, const QString &nazwa, const QString &plikPdf) = nullptr;
+    // Qt's print preview of the same printer: `rysuj` paints on the preview's pages (false: it failed,
+    // the preview closes). Its print button leads to the dialog above on that printer: the printer
+    // chosen there, nullptr when the preview was closed or the dialog cancelled.
+    Drukarka *(*PodgladWydruku)(QWidget *rodzic, const QString &nazwa, const QString &plikPdf,
+                                const std::function<bool(Drukarka &)> &rysuj) = nullptr;
     // A high-resolution printer writing the PDF file, as the dialog hands it over when a user picks one.
     Drukarka *(*DrukarkaPdf)(const QString &plik) = nullptr;
     // A network interface that is up, running, not the loopback and has an address.

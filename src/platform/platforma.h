@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +25,14 @@ struct OpcjeDialoguPliku
     QString filtr;                // "Pliki zestawienia|*.zes"
     QString domyslneRozszerzenie; // "zes", added to a name typed without one
     QString folderPoczatkowy;     // absolute; empty: the dialog's own choice
+    QString nazwaPoczatkowa;      // the name offered in that folder ("zestawienie_2024-11-13.zes")
     bool pytajONadpisanie = false;
+};
+
+struct OpcjeWydruku
+{
+    QString nazwaDokumentu; // the job's name ("wyliczenie_2024-11-13")
+    QString plikPdf;        // what printing to a file offers (absolute, ".pdf")
 };
 
 struct WybranaCzcionka
@@ -56,13 +65,22 @@ public:
                                                            const WybranaCzcionka &poczatkowa) = 0;
     // File name chosen, or nullopt when cancelled.
     virtual std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) = 0;
-    // The print dialog; a started job on OK, nullptr when cancelled.
-    virtual std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) = 0;
+    // The print dialog; a job ready to start on OK, nullptr when cancelled. ZadanieWydruku::PlikPdf()
+    // then tells whether the user chose printing to a file.
+    virtual std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic,
+                                                          const OpcjeWydruku &opcje = OpcjeWydruku()) = 0;
+    // The print preview: `rysuj` paints the printout on a job it is handed, as often as the preview
+    // needs. Its print button leads to the print dialog: the job chosen there, or nullptr when the
+    // preview was closed or the dialog cancelled.
+    virtual std::unique_ptr<ZadanieWydruku>
+    PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                   const std::function<void(ZadanieWydruku &)> &rysuj) = 0;
 
-    // Starts a companion program detached; a missing program does nothing.
-    virtual void UruchomProgram(const QString &liniaPolecen) = 0;
-    // Opens a document, web or mail address with the desktop's handler.
-    virtual void OtworzAdres(const QString &adres) = 0;
+    // Starts a companion program detached; false when its program is not found or does not start.
+    virtual bool UruchomProgram(const QString &liniaPolecen) = 0;
+    // Opens a document, web or mail address with the desktop's handler. `nieOtwarto` runs, at once or
+    // when the handler gives up later, when nothing could open it.
+    virtual void OtworzAdres(const QString &adres, const std::function<void()> &nieOtwarto = {}) = 0;
     virtual int StanPolaczenia() = 0;
     // Downloads adres into plik (atomically); false on any failure.
     virtual bool Pobierz(const QString &adres, const QString &plik) = 0;
@@ -78,3 +96,18 @@ public:
 // The platform in use; the program sets the Qt one at start, tests set a scripted one.
 Platforma &platforma();
 void UstawPlatforme(Platforma *p);
+
+// Splits a command line as Windows does: blanks separate words, double quotes group them.
+QStringList PodzielLiniePolecen(const QString &linia);
+// The calculator command line names the Windows calculator; the desktop's own is started instead,
+// the first of these found.
+inline constexpr const char *LiniaKalkulatoraWindows = "calc.exe";
+inline const QStringList ProgramyKalkulatora{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                             QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+                                             QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+
+// The one place that tells the user when a companion program or a document does not open: a
+// companion whose program is missing, and a document that is missing or that nothing opens, each get
+// a message naming what was looked for.
+void UruchomTowarzysza(QWidget *rodzic, const QString &liniaPolecen);
+void OtworzDokument(QWidget *rodzic, const QString &sciezka, const QString &opis);

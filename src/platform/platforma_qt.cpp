@@ -67,10 +67,6 @@ QString FiltrQt(const QString &filtr)
     return wynik.join(QStringLiteral(";;"));
 }
 
-// The calculator command line names the Windows calculator; here the desktop's own is started.
-const char *const Kalkulatory[] = {"gnome-calculator", "kcalc",         "mate-calc",
-                                   "galculator",       "qalculate-gtk", "xcalc"};
-
 } // namespace
 
 Odpowiedz PlatformaQt::Komunikat(QWidget *rodzic, const QString &tytul, const QString &tekst,
@@ -175,6 +171,8 @@ std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDial
     // The open dialog also accepts a name that does not exist; the caller ignores it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(opcje.domyslneRozszerzenie);
+    if (!opcje.nazwaPoczatkowa.isEmpty())
+        dialog.selectFile(opcje.nazwaPoczatkowa);
     if (!opcje.pytajONadpisanie)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -182,17 +180,35 @@ std::optional<QString> PlatformaQt::DialogPliku(QWidget *rodzic, const OpcjeDial
     return dialog.selectedFiles().constFirst();
 }
 
-std::unique_ptr<ZadanieWydruku> PlatformaQt::DialogWydruku(QWidget *rodzic)
+std::unique_ptr<ZadanieWydruku> PlatformaQt::DialogWydruku(QWidget *rodzic, const OpcjeWydruku &opcje)
 {
-    return OtworzDialogWydruku(rodzic);
+    return OtworzDialogWydruku(rodzic, opcje);
 }
 
-std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic)
+std::unique_ptr<ZadanieWydruku>
+PlatformaQt::PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                            const std::function<void(ZadanieWydruku &)> &rysuj)
+{
+    return OtworzPodgladWydruku(rodzic, opcje, rysuj);
+}
+
+namespace {
+
+// `komunikat`: the message's first line ("Nie można otworzyć okna wydruku.").
+const DrukISiec &ModulWydruku(const QString &komunikat)
 {
     const DrukISiec *modul = ModulDrukuISieci();
     if (!modul)
-        throw BladProgramu(QStringLiteral("Nie można otworzyć okna wydruku.\n") + BladModuluDrukuISieci());
-    std::unique_ptr<Drukarka> drukarka(modul->DialogWydruku(rodzic));
+        throw BladProgramu(komunikat + QLatin1Char('\n') + BladModuluDrukuISieci());
+    return *modul;
+}
+
+} // namespace
+
+std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const OpcjeWydruku &opcje)
+{
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można otworzyć okna wydruku."));
+    std::unique_ptr<Drukarka> drukarka(modul.DialogWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf));
     if (!drukarka)
         return nullptr;
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
@@ -200,52 +216,49 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic)
 
 std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik)
 {
-    const DrukISiec *modul = ModulDrukuISieci();
-    if (!modul)
-        throw BladProgramu(QStringLiteral("Nie można zapisać pliku PDF.\n") + BladModuluDrukuISieci());
-    return std::make_unique<ZadanieWydrukuQt>(std::unique_ptr<Drukarka>(modul->DrukarkaPdf(plik)));
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można zapisać pliku PDF."));
+    return std::make_unique<ZadanieWydrukuQt>(std::unique_ptr<Drukarka>(modul.DrukarkaPdf(plik)));
 }
 
-QStringList PodzielLiniePolecen(const QString &linia)
+std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                                                     const std::function<void(ZadanieWydruku &)> &rysuj)
 {
-    QStringList slowa;
-    QString slowo;
-    bool wCudzyslowie = false;
-    bool jestSlowo = false;
-    for (const QChar z : linia) {
-        if (z == QLatin1Char('"')) {
-            wCudzyslowie = !wCudzyslowie;
-            jestSlowo = true;
-        } else if (z.isSpace() && !wCudzyslowie) {
-            if (jestSlowo)
-                slowa.append(slowo);
-            slowo.clear();
-            jestSlowo = false;
-        } else {
-            slowo.append(z);
-            jestSlowo = true;
+    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można otworzyć podglądu wydruku."));
+    // An error may not pass through Qt's signal that asks for the pages: it is kept, the preview
+    // closes, and the error ends the handler as any other.
+    std::exception_ptr blad;
+    const auto rysujStrony = [&](Drukarka &strony) {
+        try {
+            ZadanieWydrukuQt zadanie(strony);
+            rysuj(zadanie);
+            return true;
+        } catch (...) {
+            blad = std::current_exception();
+            return false;
         }
-    }
-    if (jestSlowo)
-        slowa.append(slowo);
-    return slowa;
+    };
+    std::unique_ptr<Drukarka> drukarka(
+        modul.PodgladWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf, rysujStrony));
+    if (blad)
+        std::rethrow_exception(blad);
+    if (!drukarka)
+        return nullptr;
+    return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
 }
 
-void PlatformaQt::UruchomProgram(const QString &liniaPolecen)
+bool PlatformaQt::UruchomProgram(const QString &liniaPolecen)
 {
     QStringList slowa = PodzielLiniePolecen(liniaPolecen);
     if (slowa.isEmpty())
-        return;
+        return false;
     QString program = slowa.takeFirst();
-    if (program.compare(QLatin1String("calc.exe"), Qt::CaseInsensitive) == 0) {
-        for (const char *kalkulator : Kalkulatory) {
-            const QString znaleziony = QStandardPaths::findExecutable(QString::fromLatin1(kalkulator));
-            if (!znaleziony.isEmpty()) {
-                QProcess::startDetached(znaleziony, slowa);
-                return;
-            }
+    if (program.compare(QLatin1String(LiniaKalkulatoraWindows), Qt::CaseInsensitive) == 0) {
+        for (const QString &kalkulator : ProgramyKalkulatora) {
+            const QString znaleziony = QStandardPaths::findExecutable(kalkulator);
+            if (!znaleziony.isEmpty())
+                return QProcess::startDetached(znaleziony, slowa);
         }
-        return;
+        return false;
     }
     if (!program.contains(QLatin1Char('/'))) {
         const QStringList miejsca{QCoreApplication::applicationDirPath(), QDir::currentPath()};
@@ -253,20 +266,46 @@ void PlatformaQt::UruchomProgram(const QString &liniaPolecen)
         if (znaleziony.isEmpty())
             znaleziony = QStandardPaths::findExecutable(program);
         if (znaleziony.isEmpty())
-            return;
+            return false;
         program = znaleziony;
     } else if (!QFileInfo(program).isExecutable()) {
-        return;
+        return false;
     }
-    QProcess::startDetached(program, slowa);
+    return QProcess::startDetached(program, slowa);
 }
 
-void PlatformaQt::OtworzAdres(const QString &adres)
+void PlatformaQt::OtworzAdres(const QString &adres, const std::function<void()> &nieOtwarto)
 {
     QUrl url(adres);
     if (url.scheme().isEmpty() || QFileInfo::exists(adres))
         url = QUrl::fromLocalFile(QFileInfo(adres).absoluteFilePath());
-    QDesktopServices::openUrl(url);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!nieOtwarto || xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(url) && nieOtwarto)
+            nieOtwarto();
+        return;
+    }
+    // QDesktopServices only starts xdg-open and cannot tell when it finds no program for the file;
+    // run it here and watch its end. It may wait for the viewer, so the process is left to finish.
+    auto *proces = new QProcess;
+    proces->setProgram(xdgOpen);
+    proces->setArguments({url.toString(QUrl::FullyEncoded)});
+    proces->setStandardOutputFile(QProcess::nullDevice());
+    proces->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(proces, &QProcess::finished, proces,
+                     [proces, nieOtwarto](int kod, QProcess::ExitStatus stan) {
+                         if (kod != 0 || stan != QProcess::NormalExit)
+                             nieOtwarto();
+                         proces->deleteLater();
+                     });
+    QObject::connect(proces, &QProcess::errorOccurred, proces,
+                     [proces, nieOtwarto](QProcess::ProcessError b) {
+                         if (b != QProcess::FailedToStart)
+                             return;
+                         nieOtwarto();
+                         proces->deleteLater();
+                     });
+    proces->start();
 }
 
 int PlatformaQt::StanPolaczenia()
@@ -313,13 +352,18 @@ void PlatformaQt::ZakonczProces()
     ::_exit(0);
 }
 
-ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<Drukarka> drukarka) : m_drukarka(std::move(drukarka)) {}
+ZadanieWydrukuQt::ZadanieWydrukuQt(std::unique_ptr<Drukarka> drukarka)
+    : m_wlasna(std::move(drukarka)), m_drukarka(m_wlasna.get())
+{}
+
+ZadanieWydrukuQt::ZadanieWydrukuQt(Drukarka &podglad) : m_drukarka(&podglad), m_podglad(true) {}
 
 ZadanieWydrukuQt::~ZadanieWydrukuQt()
 {
     if (m_malarz.isActive()) {
         // A job that did not reach its end (an error on the way) sends nothing to the printer.
-        m_drukarka->przerwij();
+        if (!m_podglad)
+            m_drukarka->przerwij();
         m_malarz.end();
     }
     if (!m_plikTymczasowy.isEmpty())
@@ -345,9 +389,17 @@ int ZadanieWydrukuQt::DpiY() const
     return m_drukarka->urzadzenie()->logicalDpiY();
 }
 
+QString ZadanieWydrukuQt::PlikPdf() const
+{
+    if (!m_plikDocelowy.isEmpty())
+        return m_plikDocelowy;
+    return !m_podglad && m_drukarka->pdf() ? m_drukarka->plikWyjsciowy() : QString();
+}
+
 void ZadanieWydrukuQt::Rozpocznij()
 {
-    const bool pdf = m_drukarka->pdf();
+    // The preview's pages keep whatever file name the dialog will offer.
+    const bool pdf = !m_podglad && m_drukarka->pdf();
     if (pdf && m_drukarka->plikWyjsciowy().isEmpty())
         throw BladProgramu(QStringLiteral("Nie wybrano drukarki ani pliku PDF."));
     if (pdf) {

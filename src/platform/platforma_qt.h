@@ -22,9 +22,13 @@ public:
     std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic,
                                                    const WybranaCzcionka &poczatkowa) override;
     std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) override;
-    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) override;
-    void UruchomProgram(const QString &liniaPolecen) override;
-    void OtworzAdres(const QString &adres) override;
+    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic,
+                                                  const OpcjeWydruku &opcje = OpcjeWydruku()) override;
+    std::unique_ptr<ZadanieWydruku>
+    PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                   const std::function<void(ZadanieWydruku &)> &rysuj) override;
+    bool UruchomProgram(const QString &liniaPolecen) override;
+    void OtworzAdres(const QString &adres, const std::function<void()> &nieOtwarto = {}) override;
     int StanPolaczenia() override;
     bool Pobierz(const QString &adres, const QString &plik) override;
     std::optional<QByteArray> PobierzDane(const QString &adres, QString *blad) override;
@@ -37,12 +41,13 @@ public:
     qint64 limitDanych = 1024 * 1024;
 };
 
-// Splits a command line as Windows does: blanks separate words, double quotes group them.
-QStringList PodzielLiniePolecen(const QString &linia);
-
 // The print dialog on a high-resolution printer: the system's printers and printing to a PDF file.
 // A job ready to start on OK, nullptr when cancelled. Throws BladProgramu when the module is missing.
-std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic);
+std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic,
+                                                    const OpcjeWydruku &opcje = OpcjeWydruku());
+// Qt's print preview, then that dialog; as Platforma::PodgladWydruku.
+std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                                                     const std::function<void(ZadanieWydruku &)> &rysuj);
 // A job that writes the PDF file straight away, as the dialog's PDF choice does (beside it, then renamed
 // over it when whole). Throws BladProgramu when the module is missing.
 std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik);
@@ -52,6 +57,8 @@ class ZadanieWydrukuQt : public ZadanieWydruku
 {
 public:
     explicit ZadanieWydrukuQt(std::unique_ptr<Drukarka> drukarka);
+    // The pages of a print preview: nothing is written anywhere.
+    explicit ZadanieWydrukuQt(Drukarka &podglad);
     ~ZadanieWydrukuQt() override;
 
     int DpiX() const override;
@@ -61,6 +68,7 @@ public:
     void Prostokat(int x1, int y1, int x2, int y2) override;
     void NowaStrona() override;
     void Zakoncz() override;
+    QString PlikPdf() const override;
 
 private:
     void UstawPioro();
@@ -68,6 +76,8 @@ private:
     std::optional<CzcionkaPlotna> m_pioro; // the font last given to the painter
     QString m_plikDocelowy;                // the PDF file chosen in the dialog
     QString m_plikTymczasowy;              // where it is written until it is whole
-    std::unique_ptr<Drukarka> m_drukarka;
+    std::unique_ptr<Drukarka> m_wlasna;
+    Drukarka *m_drukarka;
+    bool m_podglad = false;
     QPainter m_malarz;
 };

@@ -67,25 +67,45 @@ std::optional<QString> PlatformaSkryptowa::DialogPliku(QWidget *, const OpcjeDia
     return pliki.isEmpty() ? std::nullopt : pliki.takeFirst();
 }
 
-std::unique_ptr<ZadanieWydruku> PlatformaSkryptowa::DialogWydruku(QWidget *)
+std::unique_ptr<ZadanieWydruku> PlatformaSkryptowa::DialogWydruku(QWidget *, const OpcjeWydruku &opcje)
 {
+    dialogiWydruku.append(opcje);
     if (wydrukiDoAnulowania > 0) {
         --wydrukiDoAnulowania;
         return nullptr;
     }
     auto zadanie = std::make_unique<ZadanieWydrukuNagrywane>();
+    if (!plikiWydrukow.isEmpty())
+        zadanie->plikPdf = plikiWydrukow.takeFirst();
     wydruki.append(zadanie.get());
     return zadanie;
 }
 
-void PlatformaSkryptowa::UruchomProgram(const QString &liniaPolecen)
+std::unique_ptr<ZadanieWydruku>
+PlatformaSkryptowa::PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                                   const std::function<void(ZadanieWydruku &)> &rysuj)
 {
-    uruchomione.append(liniaPolecen);
+    opcjePodgladow.append(opcje);
+    ZadanieWydrukuNagrywane strony;
+    rysuj(strony);
+    podglady.append(strony.operacje);
+    if (podgladyDoWydruku <= 0)
+        return nullptr;
+    --podgladyDoWydruku;
+    return DialogWydruku(rodzic, opcje);
 }
 
-void PlatformaSkryptowa::OtworzAdres(const QString &adres)
+bool PlatformaSkryptowa::UruchomProgram(const QString &liniaPolecen)
+{
+    uruchomione.append(liniaPolecen);
+    return !brakujaceProgramy.contains(liniaPolecen);
+}
+
+void PlatformaSkryptowa::OtworzAdres(const QString &adres, const std::function<void()> &nieOtwarto)
 {
     otwarte.append(adres);
+    if (nieotwieralneAdresy.contains(adres) && nieOtwarto)
+        nieOtwarto();
 }
 
 bool PlatformaSkryptowa::Pobierz(const QString &adres, const QString &plik)

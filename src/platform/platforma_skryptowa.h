@@ -30,9 +30,13 @@ public:
     std::optional<WybranaCzcionka> WybierzCzcionke(QWidget *rodzic,
                                                    const WybranaCzcionka &poczatkowa) override;
     std::optional<QString> DialogPliku(QWidget *rodzic, const OpcjeDialoguPliku &opcje) override;
-    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) override;
-    void UruchomProgram(const QString &liniaPolecen) override;
-    void OtworzAdres(const QString &adres) override;
+    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic,
+                                                  const OpcjeWydruku &opcje = OpcjeWydruku()) override;
+    std::unique_ptr<ZadanieWydruku>
+    PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                   const std::function<void(ZadanieWydruku &)> &rysuj) override;
+    bool UruchomProgram(const QString &liniaPolecen) override;
+    void OtworzAdres(const QString &adres, const std::function<void()> &nieOtwarto = {}) override;
     int StanPolaczenia() override { return polaczenie; }
     bool Pobierz(const QString &adres, const QString &plik) override;
     std::optional<QByteArray> PobierzDane(const QString &adres, QString *blad) override;
@@ -46,7 +50,11 @@ public:
     QList<std::optional<QColor>> kolory;
     QList<std::optional<WybranaCzcionka>> czcionki;
     QList<std::optional<QString>> pliki;
-    int wydrukiDoAnulowania = 0; // print dialogs to cancel before the next one is accepted
+    int wydrukiDoAnulowania = 0;     // print dialogs to cancel before the next one is accepted
+    QStringList plikiWydrukow;       // print dialogs answered with printing to this PDF file, in turn
+    int podgladyDoWydruku = 0;       // previews left by their print button; the others are closed
+    QStringList brakujaceProgramy;   // command lines whose program is not found
+    QStringList nieotwieralneAdresy; // addresses nothing opens
     int polaczenie = 0;
     std::function<bool(const QString &, const QString &)> pobieranie;
     // Without it every download of data fails.
@@ -65,6 +73,9 @@ public:
     QList<WybranaCzcionka> czcionkaPoczatkowa;
     QList<OpcjeDialoguPliku> dialogiPlikow;
     QList<ZadanieWydrukuNagrywane *> wydruki; // owned by the caller of DialogWydruku; valid while it lives
+    QList<OpcjeWydruku> dialogiWydruku;       // every print dialog opened, from a preview too
+    QList<OpcjeWydruku> opcjePodgladow;
+    QList<QList<ZadanieWydrukuNagrywane::Operacja>> podglady; // the pages each preview painted
     QStringList uruchomione;
     QStringList otwarte;
     QStringList pobrane; // addresses of both kinds of download

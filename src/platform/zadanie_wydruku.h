@@ -37,6 +37,8 @@ public:
     virtual void NowaStrona() = 0;
     // Ends the job: the printer receives the pages. Throws BladProgramu when it refuses them.
     virtual void Zakoncz() = 0;
+    // The PDF file the job writes when the user chose printing to a file; empty for a printer.
+    virtual QString PlikPdf() const { return QString(); }
 
 private:
     CzcionkaPlotna m_czcionka;
@@ -63,8 +65,10 @@ public:
     void Prostokat(int x1, int y1, int x2, int y2) override;
     void NowaStrona() override;
     void Zakoncz() override;
+    QString PlikPdf() const override { return plikPdf; }
 
     QList<Operacja> operacje;
+    QString plikPdf; // as if the user had chosen printing to this file
 
 private:
     int m_dpiX;

@@ -20,6 +20,8 @@ void Tfirma_f::UtworzForme()
             [this] { ObsluzZdarzenie([this] { SpeedButton2Click(); }); });
     connect(m_ui->SpeedButton1, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton1Click(); }); });
+    connect(m_ui->podglad, &QPushButton::clicked, this,
+            [this] { ObsluzZdarzenie([this] { podgladClick(); }); });
     if (m_wyczyszczone)
         WyczyscPola();
     if (m_wystawcaPokazany)
@@ -105,7 +107,17 @@ void Tfirma_f::SpeedButton2Click()
     ZamknijOkno(this);
     const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
     if (tryb >= 1 && tryb <= 5 && Wydruk)
-        Wydruk(tryb);
+        Wydruk(tryb, false);
+}
+
+void Tfirma_f::podgladClick()
+{
+    // The issuer's lines are kept as "Rozpocznij wydruk" keeps them; the window stays open so that the
+    // recipient's lines can still be mended after a look.
+    ZapiszWystawce();
+    const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
+    if (tryb >= 1 && tryb <= 5 && Wydruk)
+        Wydruk(tryb, true);
 }
 
 void Tfirma_f::SpeedButton1Click()

@@ -32,15 +32,17 @@ public:
     void FormCreate() override;
     void SpeedButton2Click(); // "Rozpocznij wydruk"
     void SpeedButton1Click(); // "Zaniechaj drukowania"
+    void podgladClick();      // "Podgląd wydruku": the printout in the print preview, the window stays
 
     // The check boxes, the issuer lines as stored and the recipient lines.
     NaglowekDokumentu Naglowek() const;
 
     // Set by the main window: which printout the window leads to (1 the calculation, 2 the summary,
     // 3 the schedule of partial payments, 4 tax interest, 5 the interest note or payment demand, whose
-    // debtor comes from its own window), and the printout itself.
+    // debtor comes from its own window), and the printout itself, through the print dialog or (true)
+    // first in the print preview.
     std::function<quint8()> TrybWydruku;
-    std::function<void(quint8)> Wydruk;
+    std::function<void(quint8, bool)> Wydruk;
 
 protected:
     void UtworzForme() override;

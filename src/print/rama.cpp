@@ -1,22 +1,37 @@
 #include "print/rama.h"
 
 #include "platform/czas.h"
+#include "platform/foldery_dialogow.h"
 #include "platform/platforma.h"
 #include "print/czcionki.h"
 
 RamaWydruku::RamaWydruku() = default;
 RamaWydruku::~RamaWydruku() = default;
 
-bool RamaWydruku::Rozpocznij(QWidget *rodzic)
+bool RamaWydruku::Rozpocznij(QWidget *rodzic, const QString &rodzaj)
 {
-    return Rozpocznij(platforma().DialogWydruku(rodzic));
+    return Rozpocznij(platforma().DialogWydruku(rodzic, OpcjeWydrukuDla(rodzaj)));
 }
 
 bool RamaWydruku::Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie)
 {
-    m_zadanie = std::move(zadanie);
-    if (!m_zadanie)
+    if (!zadanie)
         return false;
+    RozpocznijNa(std::move(zadanie));
+    return true;
+}
+
+void RamaWydruku::RozpocznijNa(std::unique_ptr<ZadanieWydruku> zadanie)
+{
+    // Printing to a file is a folder chosen like any other.
+    ZapamietajFolderPliku(zadanie->PlikPdf());
+    m_wlasne = std::move(zadanie);
+    RozpocznijNa(*m_wlasne);
+}
+
+void RamaWydruku::RozpocznijNa(ZadanieWydruku &zadanie)
+{
+    m_zadanie = &zadanie;
     CzytajFonty(PlikCzcionkiWydruku);
     m_czcionka = BiezacaCzcionkaWydruku();
     m_zadanie->czcionka().styl = m_czcionka.Styl;
@@ -24,7 +39,6 @@ bool RamaWydruku::Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie)
     m_zadanie->Rozpocznij();
     m_strona = std::make_unique<Strona>(*m_zadanie);
     m_strona->UstawStrone();
-    return true;
 }
 
 void RamaWydruku::Tytul(int x, int y, const QString &tytul)
@@ -62,4 +76,26 @@ void RamaWydruku::Stempel(int x, int y, const QString &wstep, const QString &sto
 void RamaWydruku::Zakoncz()
 {
     m_zadanie->Zakoncz();
+}
+
+void Wydrukuj(QWidget *rodzic, const QString &rodzaj, bool podglad,
+              const std::function<void(RamaWydruku &)> &tresc)
+{
+    if (!podglad) {
+        RamaWydruku r;
+        if (r.Rozpocznij(rodzic, rodzaj))
+            tresc(r);
+        return;
+    }
+    std::unique_ptr<ZadanieWydruku> zadanie =
+        platforma().PodgladWydruku(rodzic, OpcjeWydrukuDla(rodzaj), [&tresc](ZadanieWydruku &strony) {
+            RamaWydruku r;
+            r.RozpocznijNa(strony);
+            tresc(r);
+        });
+    if (!zadanie)
+        return;
+    RamaWydruku r;
+    r.RozpocznijNa(std::move(zadanie));
+    tresc(r);
 }

@@ -5,6 +5,7 @@
 #include "print/czcionka.h"
 #include "print/strona.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -18,9 +19,13 @@ public:
     ~RamaWydruku();
 
     // Print dialog, print font, start of the job, page grid. False when the dialog was cancelled.
-    bool Rozpocznij(QWidget *rodzic);
+    // `rodzaj` names the job and the PDF file the dialog offers ("wyliczenie_2024-11-13.pdf").
+    bool Rozpocznij(QWidget *rodzic, const QString &rodzaj = QStringLiteral("wydruk"));
     // The same on a job chosen without the dialog (a PDF file); false when there is none.
     bool Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie);
+    // The same on a job chosen elsewhere: the print preview's pages, or the job its print button chose.
+    void RozpocznijNa(ZadanieWydruku &zadanie);
+    void RozpocznijNa(std::unique_ptr<ZadanieWydruku> zadanie);
 
     // Bold, size + 5, then the body font.
     void Tytul(int x, int y, const QString &tytul);
@@ -36,7 +41,13 @@ public:
     const CzcionkaWydruku &czcionka() const { return m_czcionka; }
 
 private:
-    std::unique_ptr<ZadanieWydruku> m_zadanie;
+    std::unique_ptr<ZadanieWydruku> m_wlasne;
+    ZadanieWydruku *m_zadanie = nullptr;
     std::unique_ptr<Strona> m_strona;
     CzcionkaWydruku m_czcionka;
 };
+
+// A printout whose body `tresc` draws on a started frame and ends it: straight through the print dialog,
+// or first in the print preview, whose print button leads to the same dialog. `rodzaj` as above.
+void Wydrukuj(QWidget *rodzic, const QString &rodzaj, bool podglad,
+              const std::function<void(RamaWydruku &)> &tresc);

@@ -4,11 +4,13 @@
 // disk), and the document through Qt's real print dialog and "Zapisz PDF", read back with pdftotext.
 // Table 1 "Testowa" charges 36.5 % on base 365 until 2024-01-31 (1.00 a day on 1000.00) and 73 % from
 // 2024-02-01; the document is dated 2024-02-29.
+#include "czytnik_xlsx.h"
 #include "dialog_wydruku.h"
 #include "wydruki_testowe.h"
 
 #include "app/dokumenty_okno.h"
 #include "documents/rachunek.h"
+#include "platform/foldery_dialogow.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 #include "ui_dokumenty_okno.h"
@@ -121,6 +123,9 @@ void TestOknaDokumentow::importZPodgladem()
     t.skrypt.pliki << plik;
     u.sb5->click();
     QVERIFY(t.skrypt.komunikaty.isEmpty());
+    // Nothing chosen before: the Documents folder; then the folder of the list read.
+    QCOMPARE(t.skrypt.dialogiPlikow.last().folderPoczatkowy, FolderDokumentow());
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(t.folder.sciezka()));
     // Nothing is added before the preview is accepted; the preview stands over the list.
     QVERIFY(u.Panel3->isVisible());
     QCOMPARE(okno.faktury.komorka(0, 1), QString());
@@ -409,6 +414,18 @@ void TestOknaDokumentow::wydrukPrzezDialog()
                                    "Nota odsetkowa nr NO/7/2024, strona 2 z 2"})
         QVERIFY2(tekst.contains(QString::fromUtf8(oczekiwany)), oczekiwany);
 
+    // The same document in the preview, whose print button leads to the print dialog.
+    u.sb3->click();
+    const QString zPodgladu = t.folder.plik(QStringLiteral("z podgladu.pdf"));
+    UzytkownikPodgladu podglad;
+    UzytkownikDialogu drugi(zPodgladu);
+    f.podglad->click();
+    QCOMPARE(podglad.strony, 2);
+    QVERIFY(drugi.widzial);
+    QVERIFY2(drugi.nazwaPoczatkowa.endsWith(QStringLiteral("/nota_odsetkowa_2024-03-05.pdf")),
+             qPrintable(drugi.nazwaPoczatkowa));
+    QCOMPARE(Tekst(zPodgladu), tekst);
+
     // The issuer window shows the recipient again for the other printouts.
     t.okno->TrybWydruku = 1;
     t.firma->FormCreate();
@@ -423,6 +440,7 @@ void TestOknaDokumentow::zapiszPdf()
     TrzyFaktury(okno);
     u.wezwanie->setChecked(true);
     u.dluznik->setEditText(QStringLiteral("Sklep"));
+    QVERIFY(!u.sb9->isEnabled());
     u.sb1->click();
     const QString pdf = t.folder.plik(QStringLiteral("wezwanie.pdf"));
 
@@ -442,6 +460,8 @@ void TestOknaDokumentow::zapiszPdf()
     QVERIFY2(t.skrypt.bledy.isEmpty(), qPrintable(t.skrypt.bledy.join(QLatin1Char('\n'))));
     QCOMPARE(t.skrypt.dialogiPlikow.last().filtr, QStringLiteral("Pliki PDF|*.pdf"));
     QVERIFY(t.skrypt.dialogiPlikow.last().pytajONadpisanie);
+    QCOMPARE(t.skrypt.dialogiPlikow.last().nazwaPoczatkowa,
+             QStringLiteral("wezwanie_do_zaplaty_2024-03-05.pdf"));
     const QString tekst = Tekst(pdf);
     for (const char *oczekiwany :
          {"Wezwanie do zapłaty", "FV/1", "FV/3", "brak", "2024-02-06", "96.00", "173.74",
@@ -451,6 +471,19 @@ void TestOknaDokumentow::zapiszPdf()
     QVERIFY(!tekst.contains(QStringLiteral("FV/2")));
     const QStringList pliki = QDir(t.folder.sciezka()).entryList(QDir::Files);
     QVERIFY2(pliki.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(pliki.join(QLatin1Char(' '))));
+
+    // The computed list as a spreadsheet, offered where the PDF went.
+    const QString xlsx = t.folder.plik(QStringLiteral("lista.xlsx"));
+    t.skrypt.pliki << xlsx;
+    u.sb9->click();
+    QVERIFY2(t.skrypt.bledy.isEmpty(), qPrintable(t.skrypt.bledy.join(QLatin1Char('\n'))));
+    QCOMPARE(t.skrypt.dialogiPlikow.last().nazwaPoczatkowa, QStringLiteral("faktury_2024-03-05.xlsx"));
+    QCOMPARE(t.skrypt.dialogiPlikow.last().folderPoczatkowy, t.folder.sciezka());
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(CzytajPlik(xlsx));
+    QCOMPARE(k.value("A4").wartosc, QStringLiteral("FV/3"));
+    QCOMPARE(k.value("I4").wartosc, QStringLiteral("96"));
+    QCOMPARE(k.value("B5").wzor, QStringLiteral("SUM(B2:B4)"));
+    QCOMPARE(k.value("B5").wartosc, QStringLiteral("3500"));
 }
 
 QTEST_MAIN(TestOknaDokumentow)

@@ -219,8 +219,14 @@ void TestOknaPodatkowego::wydruk()
     QVERIFY(t.firma->isVisible());
     QCOMPARE(t.firma->windowTitle(), QStringLiteral("Wydruk odsetek podatkowych"));
     t.firma->ui()->firma1->setText(QStringLiteral("Firma Wystawca"));
+    // The preview first: the very pages the printout then prints.
+    t.firma->ui()->podglad->click();
+    QCOMPARE(t.skrypt.podglady.size(), 1);
+    QCOMPARE(t.skrypt.opcjePodgladow.value(0).nazwaDokumentu, QStringLiteral("odsetki_podatkowe_2024-03-05"));
+    QVERIFY(t.skrypt.zadania.isEmpty());
     t.firma->ui()->SpeedButton2->click();
     QCOMPARE(t.skrypt.zadania.size(), 1);
+    QVERIFY(TeSameOperacje(t.skrypt.podglady[0], t.skrypt.zadania[0]));
 
     // At 600 dpi one grid unit is 24 dots.
     const QList<Op> &ops = t.skrypt.zadania[0];

@@ -6,6 +6,7 @@
 
 #include "app/uwaga_terminu.h"
 #include "app/wplaty_okno.h"
+#include "czytnik_xlsx.h"
 #include "ui_wplaty_okno.h"
 #include "ustawienia.h"
 
@@ -96,7 +97,7 @@ void TestOknaWplat::harmonogramPamiecICsv()
     t.ui().r1->setText(QStringLiteral("Ustawowe"));
     okno.FormCreate();
     QCOMPARE(u.stawki->text(), QStringLiteral("Stawki z tabeli: Ustawowe, odsetki bez kapitalizacji."));
-    QVERIFY(!u.sb2->isEnabled() && !u.sb3->isEnabled() && !u.sb4->isEnabled());
+    QVERIFY(!u.sb2->isEnabled() && !u.sb3->isEnabled() && !u.sb4->isEnabled() && !u.sb6->isEnabled());
 
     TrzyWplaty(okno);
     u.sb1->click();
@@ -169,6 +170,27 @@ void TestOknaWplat::harmonogramPamiecICsv()
                    "2024-01-21;2024-01-31;11;603.00;6.63;100.00;6.63;93.37;0.00;509.63;\r\n"
                    "2024-02-01;2024-02-29;29;509.63;14.78;;;;14.78;509.63;\r\n");
     QCOMPARE(CzytajPlik(plik), oczekiwane);
+    QCOMPARE(t.skrypt.dialogiPlikow.last().nazwaPoczatkowa,
+             QStringLiteral("wplaty_czesciowe_2024-03-05.csv"));
+
+    // The spreadsheet: dates as dates, days as whole numbers, amounts as amounts, and the totals.
+    const QString arkusz = t.folder.plik(QStringLiteral("wplaty.xlsx"));
+    t.skrypt.pliki << arkusz;
+    u.sb6->click();
+    QCOMPARE(t.skrypt.dialogiPlikow.last().filtr, QStringLiteral("Arkusze XLSX|*.xlsx"));
+    QCOMPARE(t.skrypt.dialogiPlikow.last().nazwaPoczatkowa,
+             QStringLiteral("wplaty_czesciowe_2024-03-05.xlsx"));
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(CzytajPlik(arkusz));
+    QCOMPARE(k.value("A2").wartosc, QString::number(NumerDnia(2024, 1, 1)));
+    QCOMPARE(k.value("C5").wartosc, QStringLiteral("29"));
+    QCOMPARE(k.value("E4").wartosc, QStringLiteral("6.63"));
+    QVERIFY(!k.contains("F5"));
+    QCOMPARE(k.value("C6").wzor, QStringLiteral("SUM(C2:C5)"));
+    QCOMPARE(k.value("C6").wartosc, QStringLiteral("60"));
+    QCOMPARE(k.value("E6").wartosc.toDouble(), 41.41);
+    QCOMPARE(k.value("F6").wartosc.toDouble(), 517.0);
+    QVERIFY(!k.contains("J6"));
+    QVERIFY(t.skrypt.bledy.isEmpty());
 }
 
 void TestOknaWplat::bledyIZmiany()
@@ -279,8 +301,14 @@ void TestOknaWplat::wydruk()
     QVERIFY(t.firma->isVisible());
     QCOMPARE(t.firma->windowTitle(), QStringLiteral("Wydruk wpłat częściowych"));
     t.firma->ui()->firma1->setText(QStringLiteral("Firma Wystawca"));
+    // The preview first: the very pages the printout then prints.
+    t.firma->ui()->podglad->click();
+    QCOMPARE(t.skrypt.podglady.size(), 1);
+    QCOMPARE(t.skrypt.opcjePodgladow.value(0).nazwaDokumentu, QStringLiteral("wplaty_czesciowe_2024-03-05"));
+    QVERIFY(t.skrypt.zadania.isEmpty());
     t.firma->ui()->SpeedButton2->click();
     QCOMPARE(t.skrypt.zadania.size(), 1);
+    QVERIFY(TeSameOperacje(t.skrypt.podglady[0], t.skrypt.zadania[0]));
 
     // At 600 dpi one grid unit is 24 dots.
     const QList<Op> &ops = t.skrypt.zadania[0];

@@ -1,11 +1,11 @@
 #include "app/okna.h"
+#include "app/razarad_ui.h"
 #include "okno_testowe.h"
 #include "platform/platforma_qt.h"
 #include "platform/pliki.h"
 #include "ui_firma.h"
 #include "ui_modul_hist.h"
 #include "ui_narzedzia_admini.h"
-#include "app/razarad_ui.h"
 #include "ui_siec.h"
 #include "ui_wizyt.h"
 #include "ustawienia.h"
@@ -22,10 +22,10 @@ namespace {
 class PlatformaZProgramami : public PlatformaSkryptowa
 {
 public:
-    void UruchomProgram(const QString &linia) override
+    bool UruchomProgram(const QString &linia) override
     {
         PlatformaSkryptowa::UruchomProgram(linia);
-        m_qt.UruchomProgram(linia);
+        return m_qt.UruchomProgram(linia);
     }
 
 private:
@@ -101,6 +101,8 @@ private slots:
     void programTowarzyszacy();
     void brakujacyProgram();
     void menuOknaIOpis();
+    void opisProgramu_data();
+    void opisProgramu();
     void wizytowka();
     void drugieStanowisko();
     void formyPowstajaPrzyPierwszejPotrzebie();
@@ -175,11 +177,28 @@ void TestDodatkow::brakujacyProgram()
     t.ui().SpeedButton11->click();
     t.ui().sb14->click();
     t.ui().Ochronadanych1->trigger();
+    t.ui().SpeedButton12->click();
     qputenv("PATH", sciezka);
     QCOMPARE(platforma.uruchomione, (QStringList{QString::fromUtf8(Ustawienia::LiniaNotatki),
                                                  QString::fromUtf8(Ustawienia::LiniaKalkulator),
-                                                 QString::fromUtf8(Ustawienia::LiniaBrevin)}));
-    QVERIFY(platforma.komunikaty.isEmpty());
+                                                 QString::fromUtf8(Ustawienia::LiniaBrevin),
+                                                 QString::fromUtf8(Ustawienia::LiniaZadania)}));
+    // One word each, naming what was looked for.
+    QStringList teksty;
+    for (const PlatformaSkryptowa::Pokazany &k : std::as_const(platforma.komunikaty)) {
+        QCOMPARE(k.tytul, QStringLiteral("Informacja"));
+        QCOMPARE(k.przyciski, Przyciski::OK);
+        teksty << k.tekst;
+    }
+    const QString gdzie =
+        QStringLiteral("”.\rNie ma go w folderze programu, w folderze danych ani w ścieżce PATH.");
+    QCOMPARE(teksty,
+             (QStringList{QStringLiteral("Nie można uruchomić programu „tolmar") + gdzie,
+                          QStringLiteral("Nie znaleziono kalkulatora.\rZainstaluj jeden z programów: "
+                                         "gnome-calculator, kcalc, mate-calc, galculator, qalculate-gtk, "
+                                         "xcalc."),
+                          QStringLiteral("Nie można uruchomić programu „brevin") + gdzie,
+                          QStringLiteral("Nie można uruchomić programu „quessa") + gdzie}));
     UstawPlatforme(&t.skrypt);
 }
 
@@ -202,12 +221,46 @@ void TestDodatkow::menuOknaIOpis()
     QCOMPARE(okna().narzedzia->FolderBazowy, p.folder.sciezka());
     QCOMPARE(okna().histo->ui()->Label8->toolTip(), p.folder.sciezka());
 
-    // The manual of the working folder, opened whether it exists or not.
-    u.Opis1->trigger();
-    QCOMPARE(p.skrypt.otwarte, QStringList{p.folder.sciezka() + "/razarad.pdf"});
     u.Osieci1->trigger();
     QCOMPARE(okna().logowania->windowTitle(), QStringLiteral("Informacje o wersji sieciowej."));
     QVERIFY(p.skrypt.komunikaty.isEmpty());
+}
+
+void TestDodatkow::opisProgramu_data()
+{
+    QTest::addColumn<bool>("jest");       // the manual is in the working folder
+    QTest::addColumn<bool>("otwieralny"); // the desktop has a program that opens it
+    QTest::addColumn<QString>("tekst");   // the message; %1 the manual's path
+
+    QTest::newRow("opened") << true << true << QString();
+    QTest::newRow("no viewer")
+        << true << false
+        << "Nie można otworzyć opisu programu:\r%1\rŻaden program tego nie potrafi: zainstaluj przeglądarkę "
+           "plików PDF albo otwórz ten plik samodzielnie.";
+    QTest::newRow("no manual") << false << true << "Nie znaleziono opisu programu:\r%1";
+}
+
+void TestDodatkow::opisProgramu()
+{
+    QFETCH(bool, jest);
+    QFETCH(bool, otwieralny);
+    QFETCH(QString, tekst);
+    ProgramTestowy p;
+    const QString podrecznik = p.folder.sciezka() + QStringLiteral("/razarad.pdf");
+    if (jest)
+        ZapiszPlik(podrecznik, "%PDF-1.4\n");
+    if (!otwieralny)
+        p.skrypt.nieotwieralneAdresy = {podrecznik};
+
+    p.ui().Opis1->trigger();
+    QCOMPARE(p.skrypt.otwarte, jest ? QStringList{podrecznik} : QStringList());
+    if (tekst.isEmpty()) {
+        QVERIFY(p.skrypt.komunikaty.isEmpty());
+        return;
+    }
+    QCOMPARE(p.skrypt.komunikaty.size(), 1);
+    QCOMPARE(p.skrypt.komunikaty.value(0).tytul, QStringLiteral("Informacja"));
+    QCOMPARE(p.skrypt.komunikaty.value(0).tekst, tekst.arg(podrecznik));
 }
 
 void TestDodatkow::wizytowka()

@@ -6,6 +6,9 @@
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
 #include "documents/wydruk_dokumentu.h"
+#include "platform/platforma_skryptowa.h"
+
+#include "czytnik_xlsx.h"
 
 #include <QtTest>
 
@@ -68,6 +71,7 @@ private slots:
     void pozycja_data();
     void pozycja();
     void dokument();
+    void arkusz();
     void rekompensata_data();
     void rekompensata();
     void bledy_data();
@@ -183,6 +187,67 @@ void TestFaktur::dokument()
     QCOMPARE(wpisy[1].IleDni.trimmed(), QStringLiteral("24"));
     QCOMPARE(wpisy[1].OdDnia, QStringLiteral("2024-02-06"));
     QCOMPARE(wpisy[1].Uwagi, QStringLiteral("faktura FV/3"));
+}
+
+void TestFaktur::arkusz()
+{
+    // The file's creation time comes from the platform.
+    PlatformaSkryptowa platforma;
+    UstawPlatforme(&platforma);
+    UstawModulArkusza(razarad_arkusz());
+    const QVector<Faktura> faktury{F("FV/1;1000.00;2024-02-05;2024-02-15;2024-01-02"),
+                                   F("FV/2;500;2024-01-10;2024-01-10;"),
+                                   F("FV/3;2000;2024-02-05;;2024-01-02")};
+    const WynikNoty w = WyliczNote(Dane(faktury, true, true), Kursy());
+    QVERIFY2(w.pozycje, qPrintable(w.komunikat));
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(ZbudujXlsx(ArkuszFaktur(*w.pozycje)));
+
+    const QStringList naglowki = NaglowkiFaktur() + NaglowkiWyniku();
+    for (int i = 0; i < naglowki.size(); ++i) {
+        const KomorkaXlsx n = k.value(QString(QLatin1Char(char('A' + i))) + QLatin1Char('1'));
+        QCOMPARE(n.wartosc, naglowki.at(i));
+        QVERIFY(n.gruba);
+    }
+    const QString kwota = QStringLiteral("#,##0.00"), data = QStringLiteral("yyyy-mm-dd");
+    // Adres, value, number format.
+    const QList<std::tuple<const char *, QString, QString>> komorki{
+        {"A2", "FV/1", "General"},
+        {"B2", "1000", kwota},
+        {"C2", QString::number(NumerDnia(2024, 2, 5)), data},
+        {"D2", QString::number(NumerDnia(2024, 2, 15)), data},
+        {"E2", QString::number(NumerDnia(2024, 1, 2)), data},
+        {"F2", QString::number(NumerDnia(2024, 2, 6)), data},
+        {"G2", QString::number(NumerDnia(2024, 2, 15)), data},
+        {"H2", "10", "0"},
+        {"I2", "20", kwota},
+        {"J2", "172", kwota},
+        {"B3", "500", kwota},
+        {"K3", "zapłacona w terminie", "General"},
+        {"G4", QString::number(NumerDnia(2024, 2, 29)), data},
+        {"H4", "24", "0"},
+        {"I4", "96", kwota},
+        {"J4", "172", kwota},
+        {"K4", "niezapłacona", "General"}};
+    for (const auto &[adres, wartosc, format] : komorki) {
+        const KomorkaXlsx c = k.value(QLatin1String(adres));
+        QVERIFY2(c.wartosc == wartosc && c.format == format,
+                 qPrintable(QStringLiteral("%1: %2 %3").arg(adres, c.wartosc, c.format)));
+    }
+    // Paid in time: no interest columns at all.
+    for (const char *pusta : {"E3", "F3", "G3", "H3", "I3", "J3", "D4"})
+        QVERIFY2(!k.contains(QLatin1String(pusta)), pusta);
+
+    // The totals: the invoices, the interest and the compensation, as formulas with their values.
+    QCOMPARE(k.value("A5").wartosc, QStringLiteral("Razem"));
+    const QList<std::tuple<const char *, const char *, double>> sumy{
+        {"B5", "SUM(B2:B4)", 3500}, {"I5", "SUM(I2:I4)", 116}, {"J5", "SUM(J2:J4)", 344}};
+    for (const auto &[adres, wzor, wartosc] : sumy) {
+        const KomorkaXlsx c = k.value(QLatin1String(adres));
+        QVERIFY2(c.wzor == QLatin1String(wzor) && c.wartosc.toDouble() == wartosc && c.gruba, adres);
+    }
+    for (const char *bez : {"H5", "C5", "K5"})
+        QVERIFY2(!k.contains(QLatin1String(bez)), bez);
+    UstawPlatforme(nullptr);
 }
 
 void TestFaktur::rekompensata_data()

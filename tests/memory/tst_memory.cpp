@@ -1,11 +1,15 @@
 // Results memory, summary files and the spreadsheet export.
 #include "calc/liczby.h"
+#include "memory/arkusze.h"
 #include "memory/dialogi_zestawienia.h"
 #include "memory/pamiec.h"
 #include "memory/zestawienie.h"
 #include "platform/bledy.h"
+#include "platform/foldery_dialogow.h"
+#include "platform/modul.h"
 #include "platform/platforma_skryptowa.h"
 
+#include "czytnik_xlsx.h"
 #include "folder_testowy.h"
 
 #include <QDir>
@@ -91,6 +95,11 @@ private slots:
     // Export
     void eksportCsv_data();
     void eksportCsv();
+    void arkuszZestawienia();
+    void arkuszHarmonogramu();
+    void arkuszBezWierszy();
+    void modulArkusza();
+    void eksportXlsxZDialogu();
 
 private:
     std::unique_ptr<FolderTestowy> m_folder;
@@ -106,6 +115,10 @@ void TestPamieci::init()
     m_platforma = PlatformaSkryptowa();
     UstawPlatforme(&m_platforma);
     m_folderRoboczy = QDir::currentPath();
+    // A home of the test's own, so that the first dialog starts in a known Documents folder.
+    QVERIFY(QDir().mkpath(plik(QStringLiteral("dom/Documents"))));
+    qputenv("HOME", QFile::encodeName(plik(QStringLiteral("dom"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(plik(QStringLiteral("dom/.config"))));
 }
 
 void TestPamieci::cleanup()
@@ -484,19 +497,23 @@ void TestPamieci::dlugoscPliku()
 
 void TestPamieci::nieudanyZapisZostawiaStaryPlik_data()
 {
-    QTest::addColumn<bool>("csv");
-    QTest::addColumn<int>("limit"); // file-size limit of the writing process
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<int>("limit");    // file-size limit of the writing process
+    QTest::addColumn<QString>("blad"); // the error's first line
 
-    QTest::newRow("zestawienie") << false << 100000;
-    QTest::newRow("eksport") << true << 60;
+    QTest::newRow("zestawienie") << "zes" << 100000 << "Disk full";
+    QTest::newRow("eksport") << "csv" << 60 << "Disk full";
+    // The library writes its file where the limit holds too: it reports that in its own words.
+    QTest::newRow("arkusz") << "xlsx" << 3000 << "Nie można utworzyć arkusza XLSX";
 }
 
 void TestPamieci::nieudanyZapisZostawiaStaryPlik()
 {
-    QFETCH(bool, csv);
+    QFETCH(QString, rodzaj);
     QFETCH(int, limit);
+    QFETCH(QString, blad);
 
-    const QString sciezka = plik(csv ? QStringLiteral("d.csv") : QStringLiteral("d.zes"));
+    const QString sciezka = plik(QStringLiteral("d.") + rodzaj);
     const QByteArray stary = "stara zawartosc, ktora ma przetrwac";
     ZapiszPlik(sciezka, stary);
     Zestawienie z;
@@ -512,12 +529,14 @@ void TestPamieci::nieudanyZapisZostawiaStaryPlik()
         const rlimit r{rlim_t(limit), rlim_t(limit)};
         setrlimit(RLIMIT_FSIZE, &r);
         try {
-            if (csv)
+            if (rodzaj == QLatin1String("csv"))
                 EksportujCsv(sciezka, z);
+            else if (rodzaj == QLatin1String("xlsx"))
+                EksportujXlsx(sciezka, ArkuszZestawienia(z));
             else
                 ZapiszZestawienie(sciezka, z);
-        } catch (const BladWeWy &b) {
-            _exit(b.opis() == QLatin1String("Disk full") ? 0 : 2);
+        } catch (const BladProgramu &b) {
+            _exit(b.tekst().startsWith(blad) ? 0 : 2);
         }
         _exit(1);
     }
@@ -586,7 +605,7 @@ void TestPamieci::zapisZDialogu()
     // Cancelled and empty answers write nothing.
     m_platforma.pliki = {std::nullopt, QString(), zes};
     for (int i = 0; i < 3; ++i)
-        ZapiszZestawienieZDialogu(nullptr, m_folder->sciezka(), z);
+        ZapiszZestawienieZDialogu(nullptr, z);
     m_platforma.pliki = {std::nullopt, QString(), csv};
     for (int i = 0; i < 3; ++i)
         EksportujCsvZDialogu(nullptr, z);
@@ -599,19 +618,35 @@ void TestPamieci::zapisZDialogu()
     QCOMPARE(QDir(plik(QStringLiteral("RAZARAD"))).entryList(QDir::Files),
              QStringList{QStringLiteral("x.zes")});
 
+    // The first dialog starts in the Documents folder; the ones after a chosen file where it was
+    // chosen, until another file is; each offers a name that says what it is.
     QCOMPARE(m_platforma.dialogiPlikow.size(), 6);
+    QStringList foldery, nazwy;
+    for (const OpcjeDialoguPliku &o : std::as_const(m_platforma.dialogiPlikow)) {
+        QVERIFY(o.zapis);
+        QVERIFY(o.pytajONadpisanie);
+        foldery << o.folderPoczatkowy;
+        nazwy << o.nazwaPoczatkowa;
+    }
+    const QString dokumenty = plik(QStringLiteral("dom/Documents"));
+    const QString razarad = plik(QStringLiteral("RAZARAD"));
+    QCOMPARE(foldery, (QStringList{dokumenty, dokumenty, dokumenty, razarad, razarad, razarad}));
+    QCOMPARE(nazwy, (QStringList{"zestawienie_2024-03-05.zes", "zestawienie_2024-03-05.zes",
+                                 "zestawienie_2024-03-05.zes", "zestawienie_2024-03-05.csv",
+                                 "zestawienie_2024-03-05.csv", "zestawienie_2024-03-05.csv"}));
     const OpcjeDialoguPliku &oz = m_platforma.dialogiPlikow.at(0);
-    QVERIFY(oz.zapis);
     QCOMPARE(oz.filtr, QStringLiteral("Pliki zestawienia|*.zes"));
     QCOMPARE(oz.domyslneRozszerzenie, QStringLiteral("zes"));
-    QCOMPARE(oz.folderPoczatkowy, m_folder->sciezka() + QStringLiteral("/RAZARAD"));
-    QVERIFY(oz.pytajONadpisanie);
     const OpcjeDialoguPliku &oc = m_platforma.dialogiPlikow.at(3);
-    QVERIFY(oc.zapis);
     QCOMPARE(oc.filtr, QStringLiteral("Pliki Excel|*.csv"));
     QCOMPARE(oc.domyslneRozszerzenie, QStringLiteral("csv"));
-    QCOMPARE(oc.folderPoczatkowy, QString());
-    QVERIFY(oc.pytajONadpisanie);
+
+    // Remembered between runs: in the data folder, where the read dialog starts too.
+    QCOMPARE(CzytajPlik(plik(QStringLiteral("Admini/dialogi.txt"))),
+             QByteArray("folder=") + QFile::encodeName(m_folder->sciezka()) + "\n");
+    m_platforma.pliki = {std::nullopt};
+    QVERIFY(!CzytajZestawienieZDialogu(nullptr, plik(QStringLiteral("siec"))));
+    QCOMPARE(m_platforma.dialogiPlikow.last().folderPoczatkowy, m_folder->sciezka());
 }
 
 void TestPamieci::eksportCsv_data()
@@ -627,8 +662,11 @@ void TestPamieci::eksportCsv_data()
                 {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", "Opłata łączna"});
     // Amounts typed into a row without Lp are not exported.
     UstawWiersz(z, 2, {"", "    500.00", "2024-02-01", "2024-02-02", "      1.00", "         2", "ręcznie"});
-    // A ";" in a remark is written as it stands; empty cells stay empty fields.
+    // A remark with ";", a quote sign or a line break is quoted, its quotes doubled, so that it stays
+    // one field; empty cells stay empty fields, and every other line keeps its bytes.
     UstawWiersz(z, 4, {"4", "", "", "", "", "", "część; reszta"});
+    UstawWiersz(z, 5, {"5", "", "", "", "", "", "cena \"netto\""});
+    UstawWiersz(z, 6, {"6", "", "", "", "", "", "dwa\r\nwiersze"});
     UstawWiersz(z, 500, {"500", "ŚĆ", "", "", "", "", ""});
     QTest::newRow("wiersze w uzyciu")
         << z
@@ -636,7 +674,9 @@ void TestPamieci::eksportCsv_data()
                       "Op\xB3"
                       "ata \xB3\xB9"
                       "czna\r\n"
-                      "4;;;;;;cz\xEA\x9C\xE6; reszta\r\n"
+                      "4;;;;;;\"cz\xEA\x9C\xE6; reszta\"\r\n"
+                      "5;;;;;;\"cena \"\"netto\"\"\"\r\n"
+                      "6;;;;;;\"dwa\r\nwiersze\"\r\n"
                       "500;\x8C\xC6;;;;;\r\n";
 }
 
@@ -650,6 +690,175 @@ void TestPamieci::eksportCsv()
     QByteArray zapisane;
     zapisane = CzytajPlik(sciezka);
     QCOMPARE(zapisane, oczekiwane);
+}
+
+void TestPamieci::arkuszZestawienia()
+{
+    Zestawienie z;
+    UstawWiersz(z, 1,
+                {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", "część; reszta"});
+    UstawWiersz(z, 2,
+                {"2", "  -3000.00", "2024-03-01", "2024-03-01", "    -45.60", "         0",
+                 "wpłata 1 z 2024-03-01: 3000.00 zł"});
+    // A row without Lp is not exported; cells that are no amount, date or number stay texts.
+    UstawWiersz(z, 3, {"", "    500.00", "2024-02-01", "2024-02-02", "      1.00", "         2", ""});
+    UstawWiersz(z, 4, {"4", "1234567.89", "2024-02-30", "", "0.5", "dużo", ""});
+
+    const QByteArray xlsx = ZbudujXlsx(ArkuszZestawienia(z));
+    QVERIFY(xlsx.startsWith("PK\x03\x04"));
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(xlsx);
+
+    const QStringList naglowki{"Lp", "Kwota", "Od dnia", "Do dnia", "Razarad", "Liczba dni", "Uwagi"};
+    for (int i = 0; i < naglowki.size(); ++i) {
+        const KomorkaXlsx n = k.value(QString(QLatin1Char(char('A' + i))) + QLatin1Char('1'));
+        QCOMPARE(n.wartosc, naglowki.at(i));
+        QVERIFY(n.gruba);
+    }
+    const auto sprawdz = [&k](const char *adres, const QString &wartosc, const QString &format) {
+        const KomorkaXlsx c = k.value(QLatin1String(adres));
+        QVERIFY2(c.wartosc == wartosc, qPrintable(QStringLiteral("%1: %2").arg(adres, c.wartosc)));
+        QVERIFY2(c.format == format, qPrintable(QStringLiteral("%1: %2").arg(adres, c.format)));
+        QVERIFY2(c.wzor.isEmpty() && !c.gruba, adres);
+    };
+    const QString kwota = QStringLiteral("#,##0.00"), data = QStringLiteral("yyyy-mm-dd"),
+                  liczba = QStringLiteral("0"), tekst = QStringLiteral("General");
+    sprawdz("A2", "1", liczba);
+    sprawdz("B2", "1000", kwota);
+    sprawdz("C2", QString::number(NumerDnia(2024, 1, 1)), data);
+    sprawdz("D2", QString::number(NumerDnia(2024, 1, 31)), data);
+    sprawdz("E2", "12.34", kwota);
+    sprawdz("F2", "31", liczba);
+    sprawdz("G2", "część; reszta", tekst);
+    sprawdz("B3", "-3000", kwota);
+    sprawdz("E3", "-45.6", kwota);
+    sprawdz("F3", "0", liczba);
+    sprawdz("G3", "wpłata 1 z 2024-03-01: 3000.00 zł", tekst);
+    sprawdz("A4", "4", liczba);
+    sprawdz("B4", "1234567.89", kwota);
+    sprawdz("C4", "2024-02-30", tekst);
+    sprawdz("E4", "0.5", kwota);
+    sprawdz("F4", "dużo", tekst);
+    QVERIFY(!k.contains("D4") && !k.contains("G4"));
+
+    // The totals: formulas over the rows, with their values for a reader that does not recalculate.
+    const KomorkaXlsx razem = k.value("A5");
+    QCOMPARE(razem.wartosc, QStringLiteral("Razem"));
+    QVERIFY(razem.gruba);
+    QCOMPARE(k.value("B5").wzor, QStringLiteral("SUM(B2:B4)"));
+    QCOMPARE(k.value("B5").wartosc.toDouble(), 1232567.89);
+    QCOMPARE(k.value("B5").format, kwota);
+    QVERIFY(k.value("B5").gruba);
+    QCOMPARE(k.value("E5").wzor, QStringLiteral("SUM(E2:E4)"));
+    QCOMPARE(k.value("E5").wartosc.toDouble(), -32.76);
+    for (const char *bez : {"C5", "D5", "F5", "G5", "A6"})
+        QVERIFY2(!k.contains(QLatin1String(bez)), bez);
+}
+
+void TestPamieci::arkuszHarmonogramu()
+{
+    Harmonogram h;
+    OkresWplat o1;
+    o1.odDnia = QStringLiteral("2024-01-01");
+    o1.doDnia = QStringLiteral("2024-03-01");
+    o1.dni = 61;
+    o1.naleznosc = 1000000;
+    o1.odsetkiOkresu = 19500;
+    o1.zWplata = true;
+    o1.wplata = 300000;
+    o1.naOdsetki = 19500;
+    o1.naNaleznosc = 280500;
+    o1.naleznoscPozostala = 719500;
+    OkresWplat o2;
+    o2.odDnia = QStringLiteral("2024-03-02");
+    o2.doDnia = QStringLiteral("2024-03-31");
+    o2.dni = 30;
+    o2.naleznosc = 719500;
+    o2.odsetkiOkresu = 6801;
+    o2.odsetkiZalegle = 6801;
+    o2.naleznoscPozostala = 719500;
+    h.okresy = {o1, o2};
+
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(ZbudujXlsx(ArkuszHarmonogramu(h)));
+    QCOMPARE(k.value("A1").wartosc, QStringLiteral("Od dnia"));
+    QCOMPARE(k.value("K1").wartosc, QStringLiteral("Nadpłata"));
+    QCOMPARE(k.value("A2").wartosc, QString::number(NumerDnia(2024, 1, 1)));
+    QCOMPARE(k.value("C2").wartosc, QStringLiteral("61"));
+    QCOMPARE(k.value("C2").format, QStringLiteral("0"));
+    QCOMPARE(k.value("D2").wartosc, QStringLiteral("10000"));
+    QCOMPARE(k.value("F2").wartosc, QStringLiteral("3000"));
+    QCOMPARE(k.value("H2").wartosc, QStringLiteral("2805"));
+    // The library writes 16 digits ("68.01000000000001"), which read back as the very double of 68.01.
+    QCOMPARE(k.value("I3").wartosc.toDouble(), 68.01);
+    // No payment closes the last period and nothing was overpaid: those cells stay empty.
+    for (const char *pusta : {"F3", "G3", "H3", "K2", "K3"})
+        QVERIFY2(!k.contains(QLatin1String(pusta)), pusta);
+
+    // Days add up as a whole number, the money columns as amounts; the balances are not added.
+    const QList<std::tuple<const char *, const char *, double, const char *>> sumy{
+        {"C4", "SUM(C2:C3)", 91, "0"},          {"E4", "SUM(E2:E3)", 263.01, "#,##0.00"},
+        {"F4", "SUM(F2:F3)", 3000, "#,##0.00"}, {"G4", "SUM(G2:G3)", 195, "#,##0.00"},
+        {"H4", "SUM(H2:H3)", 2805, "#,##0.00"}, {"K4", "SUM(K2:K3)", 0, "#,##0.00"}};
+    for (const auto &[adres, wzor, wartosc, format] : sumy) {
+        const KomorkaXlsx c = k.value(QLatin1String(adres));
+        QVERIFY2(c.wzor == QLatin1String(wzor), adres);
+        QVERIFY2(qFuzzyCompare(c.wartosc.toDouble() + 1, wartosc + 1), adres);
+        QVERIFY2(c.format == QLatin1String(format), adres);
+    }
+    QCOMPARE(k.value("A4").wartosc, QStringLiteral("Razem"));
+    for (const char *bez : {"B4", "D4", "I4", "J4"})
+        QVERIFY2(!k.contains(QLatin1String(bez)), bez);
+}
+
+void TestPamieci::arkuszBezWierszy()
+{
+    // Nothing to add up: the header alone.
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(ZbudujXlsx(ArkuszZestawienia(Zestawienie())));
+    QCOMPARE(k.keys(), (QStringList{"A1", "B1", "C1", "D1", "E1", "F1", "G1"}));
+
+    // What the library refuses is an error, not a file.
+    TabelaArkusza zla;
+    zla.nazwaArkusza = QStringLiteral("a[b]");
+    zla.naglowki = QStringList{QStringLiteral("x")};
+    QVERIFY_THROWS_EXCEPTION(BladProgramu, ZbudujXlsx(zla));
+}
+
+void TestPamieci::modulArkusza()
+{
+    // The module as built beside the program, loaded as the program loads it.
+    QString blad;
+    const auto *modul = static_cast<const ModulArkusza *>(ModulProgramu::Wczytaj(
+        QStringLiteral(RAZARAD_MODUL_ARKUSZA), NazwaFunkcjiModuluArkusza, ModulArkusza::Wersja, &blad));
+    QVERIFY2(modul, qPrintable(blad));
+    Zestawienie z;
+    UstawWiersz(z, 1, {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", ""});
+    QByteArray xlsx;
+    QVERIFY2(modul->ZbudujXlsx(ArkuszZestawienia(z), 0, &xlsx, &blad), qPrintable(blad));
+    QCOMPARE(KomorkiArkusza(xlsx).value("E3").wartosc, QStringLiteral("12.34"));
+}
+
+void TestPamieci::eksportXlsxZDialogu()
+{
+    Zestawienie z;
+    UstawWiersz(z, 1, {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", ""});
+    const QString arkusz = plik(QStringLiteral("sprawy/akta/odsetki.xlsx"));
+    QVERIFY(QDir().mkpath(QFileInfo(arkusz).path()));
+    m_platforma.pliki = {std::nullopt, arkusz};
+    EksportujXlsxZDialogu(nullptr, ArkuszZestawienia(z), QStringLiteral("zestawienie"));
+    QVERIFY(!QFileInfo::exists(arkusz));
+    EksportujXlsxZDialogu(nullptr, ArkuszZestawienia(z), QStringLiteral("zestawienie"));
+
+    QCOMPARE(KomorkiArkusza(CzytajPlik(arkusz)).value("E3").wzor, QStringLiteral("SUM(E2:E2)"));
+    QCOMPARE(m_platforma.dialogiPlikow.size(), 2);
+    const OpcjeDialoguPliku o = m_platforma.dialogiPlikow.at(0);
+    QVERIFY(o.zapis);
+    QVERIFY(o.pytajONadpisanie);
+    QCOMPARE(o.filtr, QStringLiteral("Arkusze XLSX|*.xlsx"));
+    QCOMPARE(o.domyslneRozszerzenie, QStringLiteral("xlsx"));
+    QCOMPARE(o.folderPoczatkowy, plik(QStringLiteral("dom/Documents")));
+    QCOMPARE(o.nazwaPoczatkowa, QStringLiteral("zestawienie_2024-03-05.xlsx"));
+    // The cancelled dialog remembered nothing, the accepted one its folder.
+    QCOMPARE(m_platforma.dialogiPlikow.at(1).folderPoczatkowy, plik(QStringLiteral("dom/Documents")));
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(QFileInfo(arkusz).path()));
 }
 
 QTEST_GUILESS_MAIN(TestPamieci)

@@ -3,6 +3,8 @@
 
 #include "app/okna.h"
 #include "app/razarad_ui.h"
+#include "czytnik_xlsx.h"
+#include "platform/foldery_dialogow.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -108,6 +110,7 @@ private slots:
     void dialogBezPliku_data();
     void dialogBezPliku();
     void eksportCsv();
+    void eksportXlsx();
     void kalkulatorIKolor();
     void drukujZestawienie();
     void naglowekStaly();
@@ -370,7 +373,9 @@ void TestOknaPamieci::zapisIOdczytZestawienia()
     QCOMPARE(zapis.filtr, QStringLiteral("Pliki zestawienia|*.zes"));
     QCOMPARE(zapis.domyslneRozszerzenie, QStringLiteral("zes"));
     QVERIFY(zapis.pytajONadpisanie);
-    QCOMPARE(zapis.folderPoczatkowy, okno.KatalogBazy + QStringLiteral("/RAZARAD"));
+    // Nothing chosen before: the Documents folder; the read dialog then starts where the file went.
+    QCOMPARE(zapis.folderPoczatkowy, FolderDokumentow());
+    QCOMPARE(zapis.nazwaPoczatkowa, QStringLiteral("zestawienie_2024-03-05.zes"));
 
     // Edits after saving, then reading the file back replaces every data cell.
     okno.pam.ustawKomorke(1, 1, QStringLiteral("9999.99"));
@@ -424,14 +429,17 @@ void TestOknaPamieci::dialogBezPliku_data()
     QTest::addColumn<bool>("zapis");
     QTest::addColumn<QString>("filtr");
     QTest::addColumn<QString>("rozszerzenie");
-    QTest::addColumn<bool>("wRazarad"); // starts in the base folder's RAZARAD, else the dialog's choice
+    // Nothing chosen before: the read dialog starts in the base folder's RAZARAD, the others in the
+    // Documents folder.
+    QTest::addColumn<bool>("wRazarad");
     QTest::addColumn<bool>("nadpisanie");
 
     const QString zes = QStringLiteral("Pliki zestawienia|*.zes");
     const QString csv = QStringLiteral("Pliki Excel|*.csv");
-    QTest::newRow("save, cancelled") << "SpeedButton16" << true << "" << true << zes << "zes" << true << true;
+    QTest::newRow("save, cancelled") << "SpeedButton16" << true << "" << true << zes << "zes" << false
+                                     << true;
     QTest::newRow("save, empty name")
-        << "SpeedButton16" << false << "" << true << zes << "zes" << true << true;
+        << "SpeedButton16" << false << "" << true << zes << "zes" << false << true;
     QTest::newRow("read, cancelled") << "SpeedButton15" << true << "" << false << zes << "zes" << true
                                      << false;
     QTest::newRow("read, empty name")
@@ -442,6 +450,11 @@ void TestOknaPamieci::dialogBezPliku_data()
         << "SpeedButton9" << true << "" << true << csv << "csv" << false << true;
     QTest::newRow("export, empty name")
         << "SpeedButton9" << false << "" << true << csv << "csv" << false << true;
+    const QString xlsx = QStringLiteral("Arkusze XLSX|*.xlsx");
+    QTest::newRow("spreadsheet, cancelled")
+        << "SpeedButton17" << true << "" << true << xlsx << "xlsx" << false << true;
+    QTest::newRow("spreadsheet, empty name")
+        << "SpeedButton17" << false << "" << true << xlsx << "xlsx" << false << true;
 }
 
 void TestOknaPamieci::dialogBezPliku()
@@ -477,7 +490,9 @@ void TestOknaPamieci::dialogBezPliku()
     QCOMPARE(o.zapis, zapis);
     QCOMPARE(o.filtr, filtr);
     QCOMPARE(o.domyslneRozszerzenie, rozszerzenie);
-    QCOMPARE(o.folderPoczatkowy, wRazarad ? okno.KatalogBazy + QStringLiteral("/RAZARAD") : QString());
+    QCOMPARE(o.folderPoczatkowy,
+             wRazarad ? okno.KatalogBazy + QStringLiteral("/RAZARAD") : FolderDokumentow());
+    QCOMPARE(o.nazwaPoczatkowa, zapis ? QStringLiteral("zestawienie_2024-03-05.") + rozszerzenie : QString());
     QCOMPARE(o.pytajONadpisanie, nadpisanie);
 
     QVERIFY(t.skrypt.komunikaty.isEmpty());
@@ -510,6 +525,32 @@ void TestOknaPamieci::eksportCsv()
                                           "2;   2000.00;2007-06-01;2007-06-30;     16.44;        30;\r\n"
                                           "7;;;;;;\r\n"));
     QCOMPARE(QDir::currentPath(), biezacy);
+}
+
+void TestOknaPamieci::eksportXlsx()
+{
+    OknoTestowe t;
+    Todsetki_f &okno = t.uruchom();
+    Ui::Todsetki_f &u = t.ui();
+    QVERIFY(Zapamietaj(t, QStringLiteral("1000")));
+    QVERIFY(Zapamietaj(t, QStringLiteral("2000")));
+    u.sb9->click();
+    okno.pam.ustawKomorke(6, 1, QStringLiteral("zapłata; część"));
+
+    const QString plik = t.folder.plik(QStringLiteral("zestawienie.xlsx"));
+    t.skrypt.pliki = {plik};
+    QVERIFY(!u.SpeedButton17->isHidden());
+    u.SpeedButton17->click();
+    QVERIFY2(t.skrypt.komunikaty.isEmpty(), qPrintable(t.skrypt.bledy.join('\n')));
+    const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(CzytajPlik(plik));
+    QCOMPARE(k.value("B3").wartosc, QStringLiteral("2000"));
+    QCOMPARE(k.value("C2").wartosc, QString::number(NumerDnia(2007, 6, 1)));
+    QCOMPARE(k.value("F2").wartosc, QStringLiteral("30"));
+    QCOMPARE(k.value("G2").wartosc, QStringLiteral("zapłata; część"));
+    QCOMPARE(k.value("B4").wzor, QStringLiteral("SUM(B2:B3)"));
+    QCOMPARE(k.value("B4").wartosc.toDouble(), 3000.0);
+    QCOMPARE(k.value("E4").wartosc.toDouble(), 24.66);
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(t.folder.sciezka()));
 }
 
 void TestOknaPamieci::kalkulatorIKolor()

@@ -56,21 +56,22 @@ uruchom_i_sprawdz() {
 }
 
 # The program is a small starter and a module (../lib/razarad from its folder) that links neither
-# Qt's print support nor its network library; the module it loads them from sits beside it. Both
-# modules' libraries resolve.
+# Qt's print support, its network library nor the spreadsheet writer; the modules it loads them from
+# sit beside it. Every module's libraries resolve.
 sprawdz_modul() {
     # ldd's output is read whole: grep -q ending the pipe early would fail it under pipefail.
     local program="$1" folder biblioteki modul
     folder="$(dirname "$program")/../lib/razarad"
     biblioteki="$(ldd "$program")"
     grep -q 'libQt6' <<<"$biblioteki" && blad "the starter $program links Qt"
-    for modul in "$folder/razarad-program.so" "$folder/razarad-druk-siec.so"; do
+    for modul in "$folder/razarad-program.so" "$folder/razarad-druk-siec.so" "$folder/razarad-arkusz.so"; do
         [[ -f "$modul" ]] || { blad "no module at $modul"; continue; }
         biblioteki="$(ldd "$modul")"
         grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $modul do not resolve: $(grep 'not found' <<<"$biblioteki")"
         if [[ $modul == */razarad-program.so ]]; then
-            grep -Eq 'libQt6(PrintSupport|Network)' <<<"$biblioteki" && blad "$modul links Qt print support or network"
-        else
+            grep -Eq 'libQt6(PrintSupport|Network)|libxlsxwriter' <<<"$biblioteki" &&
+                blad "$modul links Qt print support, network or the spreadsheet writer"
+        elif [[ $modul == */razarad-druk-siec.so ]]; then
             grep -q 'libQt6PrintSupport' <<<"$biblioteki" || blad "$modul does not link Qt print support"
         fi
     done
@@ -144,6 +145,7 @@ pakiet_deb)
         ./usr/share/icons/hicolor/48x48/apps/razarad.png \
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
         ./usr/lib/razarad/razarad-program.so \
+        ./usr/lib/razarad/razarad-arkusz.so \
         ./usr/lib/razarad/razarad-druk-siec.so \
         ./usr/share/doc/razarad/razarad.pdf; do
         grep -q " $sciezka\$" "$tmp/zawartosc.txt" || blad "$sciezka is not in the package"
@@ -152,15 +154,30 @@ pakiet_deb)
         blad "a program in usr/bin is not executable"
 
     zalezne="$(dpkg-deb -f "${deb[0]}" Depends)"
-    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 qt6-qpa-plugins \
+    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 libxlsxwriter4 qt6-qpa-plugins \
         qt6-translations-l10n fonts-liberation2 ca-certificates; do
         [[ ",$zalezne," == *"$pakiet"* ]] || blad "Depends lacks $pakiet: $zalezne"
     done
-    # apt resolves the package's dependencies (a simulation: nothing is installed).
+    [[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == *qt6-wayland* ]] || blad "Recommends lacks qt6-wayland"
+    # apt resolves the package's dependencies (a simulation: nothing is installed). --reinstall gives
+    # the same plan whether no version, this one or another one is installed; without it apt says
+    # "already the newest version" and plans nothing where this build is installed.
     if command -v apt-get >/dev/null; then
-        if ! { apt-get install -s -q "${deb[0]}" >"$tmp/apt.txt" 2>&1 && grep -q '^Inst razarad ' "$tmp/apt.txt"; }; then
-            blad "apt cannot install the package: $(tail -5 "$tmp/apt.txt")"
+        simuluj() {
+            apt-get "$@" install -s -q --reinstall "${deb[0]}" >"$tmp/apt.txt" 2>&1 &&
+                grep -q '^Inst razarad ' "$tmp/apt.txt"
+        }
+        simuluj || blad "apt cannot install the package: $(tail -5 "$tmp/apt.txt")"
+        # The same as on a machine where this very package is installed: a copy of dpkg's status
+        # with the package's own control fields (apt takes fewer fields for another build of the
+        # version and would plan an upgrade), first checked to plan nothing without --reinstall.
+        awk -v RS= -v ORS='\n\n' '!/^Package: razarad\n/' /var/lib/dpkg/status >"$tmp/status"
+        dpkg-deb -f "${deb[0]}" | awk '{ print } /^Package:/ { print "Status: install ok installed" }' >>"$tmp/status"
+        if apt-get -o Dir::State::status="$tmp/status" install -s -q "${deb[0]}" 2>&1 | grep -q '^Inst razarad '; then
+            blad "the copy of dpkg's status does not show the package as installed"
         fi
+        simuluj -o Dir::State::status="$tmp/status" ||
+            blad "apt cannot install the package over the same version: $(tail -5 "$tmp/apt.txt")"
     fi
 
     korzen="$tmp/korzen"

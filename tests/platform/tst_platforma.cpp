@@ -2,6 +2,7 @@
 #include "platform/bledy.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/druk_i_siec.h"
+#include "platform/foldery_dialogow.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
 #include "platform/pliki.h"
@@ -19,6 +20,7 @@
 #include <QStringDecoder>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <csignal>
@@ -52,6 +54,11 @@ private slots:
     void siatkaPrzedTabela();
     void liniaPolecen_data();
     void liniaPolecen();
+    void zapamietanyFolder_data();
+    void zapamietanyFolder();
+    void zapamietanieFolderuBezAdmini();
+    void programyIDokumentyQt_data();
+    void programyIDokumentyQt();
     void modulDrukuISieci();
     void uszkodzonyModul_data();
     void uszkodzonyModul();
@@ -412,6 +419,141 @@ void TestPlatformy::liniaPolecen()
     QFETCH(QString, linia);
     QFETCH(QStringList, slowa);
     QCOMPARE(PodzielLiniePolecen(linia), slowa);
+}
+
+void TestPlatformy::zapamietanyFolder_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<bool>("zapamietany"); // else the Documents folder
+
+    QTest::newRow("no file") << "brak" << false;
+    QTest::newRow("a folder") << "folder" << true;
+    QTest::newRow("CR LF and other lines") << "crlf" << true;
+    QTest::newRow("folder since removed") << "usuniety" << false;
+    QTest::newRow("relative path") << "wzgledna" << false;
+    QTest::newRow("names a file") << "plik" << false;
+    QTest::newRow("binary garbage") << "smieci" << false;
+    QTest::newRow("the settings file is a folder") << "katalog" << false;
+    QTest::newRow("the settings file is a FIFO") << "fifo" << false;
+}
+
+void TestPlatformy::zapamietanyFolder()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(bool, zapamietany);
+    const FolderTestowy folder;
+    PlatformaSkryptowa skrypt;
+    UstawPlatforme(&skrypt);
+    const QString dom = folder.plik(QStringLiteral("dom"));
+    QVERIFY(QDir().mkpath(dom + QStringLiteral("/Documents")));
+    const QByteArray staryDom = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dom));
+    const QString ustawienia = folder.plik(QStringLiteral("Admini/dialogi.txt"));
+    const QString sprawy = folder.plik(QStringLiteral("sprawy 2024/ząb"));
+    QVERIFY(QDir().mkpath(sprawy));
+    const QByteArray wpis = "folder=" + sprawy.toUtf8();
+    if (rodzaj == QLatin1String("folder"))
+        ZapiszPlik(ustawienia, wpis + "\n");
+    else if (rodzaj == QLatin1String("crlf"))
+        ZapiszPlik(ustawienia, "inne=1\r\n" + wpis + "\r\n");
+    else if (rodzaj == QLatin1String("usuniety"))
+        ZapiszPlik(ustawienia, "folder=" + folder.plik(QStringLiteral("nie ma")).toUtf8() + "\n");
+    else if (rodzaj == QLatin1String("wzgledna"))
+        ZapiszPlik(ustawienia, "folder=sprawy 2024\n");
+    else if (rodzaj == QLatin1String("plik"))
+        ZapiszPlik(ustawienia, wpis + "/../../Admini/dialogi.txt\n");
+    else if (rodzaj == QLatin1String("smieci"))
+        ZapiszPlik(ustawienia, QByteArray("\xff\xfe\0folder=\0\x01", 11));
+    else if (rodzaj == QLatin1String("katalog"))
+        QVERIFY(QDir().mkpath(ustawienia));
+    else if (rodzaj == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(ustawienia).constData(), 0600), 0);
+
+    // No hang on the FIFO, no error: the dialogs start somewhere sensible.
+    const QString oczekiwany = zapamietany ? sprawy : dom + QStringLiteral("/Documents");
+    QCOMPARE(FolderDialogow(), oczekiwany);
+    const OpcjeWydruku o = OpcjeWydrukuDla(QStringLiteral("wyliczenie"));
+    QCOMPARE(o.nazwaDokumentu, QStringLiteral("wyliczenie_2024-03-05"));
+    QCOMPARE(o.plikPdf, oczekiwany + QStringLiteral("/wyliczenie_2024-03-05.pdf"));
+
+    // A file chosen elsewhere replaces whatever was there; a folder in the way stays, silently.
+    ZapamietajFolderPliku(folder.plik(QStringLiteral("RAZARAD/x.zes")));
+    const bool zapisywalny = rodzaj != QLatin1String("katalog");
+    QCOMPARE(FolderDialogow(), zapisywalny ? folder.plik(QStringLiteral("RAZARAD")) : oczekiwany);
+    QVERIFY(skrypt.komunikaty.isEmpty());
+    qputenv("HOME", staryDom);
+    UstawPlatforme(nullptr);
+}
+
+void TestPlatformy::zapamietanieFolderuBezAdmini()
+{
+    // A data folder without Admini: the dialog still gives the file chosen, and only the folder is
+    // not remembered.
+    const FolderTestowy folder(false);
+    PlatformaSkryptowa skrypt;
+    UstawPlatforme(&skrypt);
+    const QString wybrany = folder.plik(QStringLiteral("eksport.csv"));
+    skrypt.pliki = {wybrany};
+    OpcjeDialoguPliku o;
+    o.zapis = true;
+    o.domyslneRozszerzenie = QStringLiteral("csv");
+    QCOMPARE(WybierzPlikDoZapisu(nullptr, o, QStringLiteral("wplaty_czesciowe")),
+             std::optional<QString>(wybrany));
+    QCOMPARE(skrypt.dialogiPlikow.value(0).nazwaPoczatkowa,
+             QStringLiteral("wplaty_czesciowe_2024-03-05.csv"));
+    QCOMPARE(ZapamietanyFolder(), std::nullopt);
+    QVERIFY(!QFileInfo::exists(folder.plik(QStringLiteral("Admini"))));
+    QVERIFY(skrypt.komunikaty.isEmpty());
+    UstawPlatforme(nullptr);
+}
+
+void TestPlatformy::programyIDokumentyQt_data()
+{
+    QTest::addColumn<QString>("xdgOpen"); // the stand-in's script; empty: none on PATH
+    QTest::addColumn<bool>("nieOtwarto");
+
+    QTest::newRow("viewer opens it") << "exit 0" << false;
+    QTest::newRow("no viewer") << "echo 'no method' >&2; exit 3" << true;
+    QTest::newRow("viewer crashes") << "kill -SEGV $$" << true;
+}
+
+void TestPlatformy::programyIDokumentyQt()
+{
+    QFETCH(QString, xdgOpen);
+    QFETCH(bool, nieOtwarto);
+    const FolderTestowy folder;
+    const QString bin = folder.plik(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString zapis = folder.plik(QStringLiteral("otwarte.txt"));
+    ZapiszPlik(bin + QStringLiteral("/xdg-open"),
+               "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + zapis.toUtf8() + "'\n" + xdgOpen.toUtf8() + "\n");
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("/xdg-open"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+
+    PlatformaQt qt;
+    // A companion whose program is nowhere is reported, not silently ignored.
+    QVERIFY(!qt.UruchomProgram(QStringLiteral("brevin")));
+    QVERIFY(!qt.UruchomProgram(QStringLiteral("calc.exe")));
+    QVERIFY(!qt.UruchomProgram(QStringLiteral("/nie/ma/tolmar")));
+    QVERIFY(qt.UruchomProgram(QStringLiteral("\"") + bin + QStringLiteral("/xdg-open\" x")));
+    QTRY_COMPARE_WITH_TIMEOUT(CzytajPlik(zapis), QByteArray("x\n"), 5000);
+    QFile::remove(zapis);
+
+    // The handler's verdict comes when it ends.
+    int razy = 0;
+    const QString podrecznik = folder.plik(QStringLiteral("razarad.pdf"));
+    ZapiszPlik(podrecznik, "%PDF-1.4\n");
+    qt.OtworzAdres(podrecznik, [&razy] { ++razy; });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(zapis), 5000);
+    QCOMPARE(CzytajPlik(zapis), QUrl::fromLocalFile(podrecznik).toEncoded() + "\n");
+    if (nieOtwarto)
+        QTRY_COMPARE_WITH_TIMEOUT(razy, 1, 5000);
+    else
+        QTest::qWait(300);
+    QCOMPARE(razy, nieOtwarto ? 1 : 0);
+    qputenv("PATH", sciezka);
 }
 
 void TestPlatformy::modulDrukuISieci()

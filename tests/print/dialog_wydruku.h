@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +24,7 @@ public:
         QTimer::singleShot(20, this, [this] { Krok(); });
     }
     bool widzial = false;
+    QString nazwaPoczatkowa; // the file the dialog offered
 
 private:
     void Krok()
@@ -36,6 +39,7 @@ private:
         auto *drukarki = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         drukarki->setCurrentIndex(drukarki->findText(QStringLiteral("PDF"), Qt::MatchContains));
         auto *nazwa = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        nazwaPoczatkowa = nazwa->text();
         nazwa->clear();
         QTest::keyClicks(nazwa, m_plik);
         QPushButton *drukuj = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
@@ -66,3 +70,35 @@ inline int Strony(const QString &pdf)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
+
+// Plays the user at Qt's print preview: waits for its pages, then presses its print button.
+class UzytkownikPodgladu : public QObject
+{
+public:
+    UzytkownikPodgladu()
+    {
+        QTimer::singleShot(20, this, [this] { Krok(); });
+    }
+    int strony = -1;
+
+private:
+    void Krok()
+    {
+        auto *podglad = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *widok = podglad ? podglad->findChild<QPrintPreviewWidget *>() : nullptr;
+        if (!widok || widok->pageCount() == 0) {
+            if (++m_proby < 500)
+                QTimer::singleShot(20, this, [this] { Krok(); });
+            return;
+        }
+        strony = widok->pageCount();
+        if (!qEnvironmentVariableIsEmpty("RAZARAD_ZRZUT_PODGLADU"))
+            podglad->grab().save(qEnvironmentVariable("RAZARAD_ZRZUT_PODGLADU"));
+        const QString drukuj = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        const auto akcje = podglad->findChildren<QAction *>();
+        for (QAction *akcja : akcje)
+            if (akcja->text() == drukuj)
+                akcja->trigger();
+    }
+    int m_proby = 0;
+};

@@ -5,6 +5,7 @@
 #include "app/razarad_ui.h"
 #include "notepad/logowania.h"
 #include "platform/czas.h"
+#include "platform/foldery_dialogow.h"
 #include "print/strona.h"
 #include "ustawienia.h"
 
@@ -115,6 +116,9 @@ private slots:
     void zestawienie();
     void zestawienieSumujeDrukowaneWiersze();
     void tabela();
+    void podglad_data();
+    void podglad();
+    void wydrukDoPlikuZapamietujeFolder();
     void notatnik();
     void notatnikStrony_data();
     void notatnikStrony();
@@ -643,6 +647,103 @@ void TestWydrukow::notatnikStrony()
         }
     }
     QCOMPARE(Teksty(t.skrypt.zadania.value(0)).last().tekst, QStringLiteral("linia %1").arg(linie));
+}
+
+void TestWydrukow::podglad_data()
+{
+    QTest::addColumn<QString>("wydruk");
+    QTest::addColumn<QString>("tytul");  // the printout's first text
+    QTest::addColumn<QString>("rodzaj"); // the job's name without the date
+
+    QTest::newRow("calculation") << "wyliczenie"
+                                 << "Wyliczenie odsetek"
+                                 << "wyliczenie";
+    QTest::newRow("summary") << "zestawienie"
+                             << "Zestawienie wyliczonych odsetek."
+                             << "zestawienie";
+    QTest::newRow("rate table") << "tabela"
+                                << "Odsetki ustawowe"
+                                << "tabela_odsetek";
+}
+
+void TestWydrukow::podglad()
+{
+    QFETCH(QString, wydruk);
+    QFETCH(QString, tytul);
+    QFETCH(QString, rodzaj);
+    OknaWydrukow t;
+    // The table first: a change of the table clears a result.
+    t.Tabela(3);
+    t.Wynik(3);
+    t.Pamiec(3);
+    t.ui().r1->setText(QStringLiteral("Odsetki ustawowe"));
+    t.okno->Timer1Timer();
+    // The calculation and the summary are previewed from the issuer window, which stays open so that
+    // its lines can be mended after a look; the table from the main window.
+    const bool przezFirme = wydruk != QLatin1String("tabela");
+    const auto pokaz = [&] {
+        if (przezFirme)
+            t.firma->ui()->podglad->click();
+        else
+            t.ui().podgladTabeli->click();
+    };
+    if (wydruk == QLatin1String("wyliczenie"))
+        t.ui().sb18->click();
+    else if (wydruk == QLatin1String("zestawienie"))
+        t.ui().SpeedButton2->click();
+    if (przezFirme)
+        t.firma->ui()->firma1->setText(QStringLiteral("Firma Podgląd"));
+
+    // Closed without printing: pages shown, nothing printed.
+    pokaz();
+    QVERIFY2(t.skrypt.bledy.isEmpty(), qPrintable(t.skrypt.bledy.join(QLatin1Char('\n'))));
+    QCOMPARE(t.skrypt.podglady.size(), 1);
+    QCOMPARE(Teksty(t.skrypt.podglady[0]).value(0).tekst, tytul);
+    QCOMPARE(t.skrypt.opcjePodgladow.value(0).nazwaDokumentu, rodzaj + QStringLiteral("_2024-03-05"));
+    QCOMPARE(t.skrypt.zadania.size(), 0);
+    QCOMPARE(t.skrypt.dialogiWydruku.size(), 0);
+    if (przezFirme) {
+        QVERIFY(t.firma->isVisible());
+        QVERIFY(Tekst(t.skrypt.podglady[0], QStringLiteral("Firma Podgląd")));
+    }
+
+    // Its print button: the print dialog of every printout, then exactly the pages previewed.
+    t.skrypt.podgladyDoWydruku = 1;
+    pokaz();
+    QCOMPARE(t.skrypt.podglady.size(), 2);
+    QCOMPARE(t.skrypt.dialogiWydruku.size(), 1);
+    QCOMPARE(t.skrypt.dialogiWydruku[0].nazwaDokumentu, rodzaj + QStringLiteral("_2024-03-05"));
+    QCOMPARE(t.skrypt.dialogiWydruku[0].plikPdf,
+             FolderDialogow() + QLatin1Char('/') + rodzaj + QStringLiteral("_2024-03-05.pdf"));
+    QCOMPARE(t.skrypt.zadania.size(), 1);
+    QVERIFY(TeSameOperacje(t.skrypt.podglady[1], t.skrypt.zadania[0]));
+    QVERIFY(t.skrypt.komunikaty.isEmpty());
+
+    // Printing straight away gives the same pages too.
+    if (przezFirme)
+        t.firma->ui()->SpeedButton2->click();
+    else
+        t.ui().sb1->click();
+    QCOMPARE(t.skrypt.zadania.size(), 2);
+    QVERIFY(TeSameOperacje(t.skrypt.zadania[0], t.skrypt.zadania[1]));
+}
+
+void TestWydrukow::wydrukDoPlikuZapamietujeFolder()
+{
+    OknaWydrukow t;
+    t.Tabela(3);
+    const QString folder = t.folder.plik(QStringLiteral("sprawy"));
+    QVERIFY(QDir().mkpath(folder));
+    t.skrypt.plikPdf = folder + QStringLiteral("/tabela.pdf");
+    t.ui().sb1->click();
+    QVERIFY(t.skrypt.bledy.isEmpty());
+    QVERIFY(QFileInfo(t.skrypt.plikPdf).size() > 0);
+    // The next print dialog offers its file there, as the next save dialog starts there.
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(folder));
+    t.skrypt.plikPdf.clear();
+    t.ui().sb1->click();
+    QCOMPARE(t.skrypt.dialogiWydruku.size(), 2);
+    QCOMPARE(t.skrypt.dialogiWydruku[1].plikPdf, folder + QStringLiteral("/tabela_odsetek_2024-03-05.pdf"));
 }
 
 QTEST_MAIN(TestWydrukow)

@@ -3,6 +3,8 @@
 #include "dialog_wydruku.h"
 #include "wydruki_testowe.h"
 
+#include "platform/foldery_dialogow.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -18,6 +20,8 @@ private slots:
     void zestawienie();
     void tabela();
     void notatnik();
+    void podgladIWydruk();
+    void bladWPodgladzie();
     void nieudanyZapisPdf();
     void pelnyDysk();
 };
@@ -109,6 +113,48 @@ void TestWydrukowPdf::notatnik()
     QVERIFY(tekst.contains(QStringLiteral("Informacje o wersji sieciowej.")));
     QVERIFY(tekst.contains(QStringLiteral("wiersz 1 zażółć")));
     QVERIFY(tekst.contains(QStringLiteral("wiersz 52 zażółć")));
+}
+
+void TestWydrukowPdf::podgladIWydruk()
+{
+    OknaWydrukow t;
+    t.skrypt.prawdziwyDialog = true;
+    t.Wynik(26);
+    t.ui().sb18->click();
+    t.firma->ui()->odbiorca1->setText(QStringLiteral("Zażółć gęślą jaźń"));
+    const QString oferowany = FolderDialogow() + QStringLiteral("/wyliczenie_2024-03-05.pdf");
+    const QString pdf = t.folder.plik(QStringLiteral("z_podgladu.pdf"));
+    UzytkownikPodgladu podglad;
+    UzytkownikDialogu uzytkownik(pdf);
+    t.firma->ui()->podglad->click();
+
+    // Both pages in the preview; its print button led to the program's print dialog, which offered a
+    // file named for the printout, and the file holds the printout.
+    QCOMPARE(podglad.strony, 2);
+    QVERIFY(uzytkownik.widzial);
+    QCOMPARE(uzytkownik.nazwaPoczatkowa, oferowany);
+    QVERIFY2(t.skrypt.bledy.isEmpty(), qPrintable(t.skrypt.bledy.join(QLatin1Char('\n'))));
+    QCOMPARE(Strony(pdf), 2);
+    const QString tekst = Tekst(pdf);
+    for (const char *oczekiwany : {"Wyliczenie odsetek", "Zażółć gęślą jaźń", "Łącznie dni zwłoki 806"})
+        QVERIFY2(tekst.contains(QString::fromUtf8(oczekiwany)), oczekiwany);
+    QCOMPARE(ZapamietanyFolder(), std::optional<QString>(t.folder.sciezka()));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestWydrukowPdf::bladWPodgladzie()
+{
+    // A print font file one record short: the error closes the preview and is shown once.
+    OknaWydrukow t;
+    t.skrypt.prawdziwyDialog = true;
+    const QString czcionka = t.folder.plik(QStringLiteral("FONT/font_tarvel.dat"));
+    ZapiszPlik(czcionka, "abc");
+    t.Tabela(3);
+    t.okno->Timer1Timer();
+    t.ui().podgladTabeli->click();
+    QCOMPARE(t.skrypt.bledy, QStringList{QStringLiteral("Read beyond end of file\n") + czcionka});
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(t.skrypt.dialogiWydruku.isEmpty());
 }
 
 void TestWydrukowPdf::nieudanyZapisPdf()

@@ -32,10 +32,11 @@ private:
 class PlatformaDrukarni : public PlatformaSkryptowa
 {
 public:
-    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic) override
+    std::unique_ptr<ZadanieWydruku> DialogWydruku(QWidget *rodzic, const OpcjeWydruku &opcje) override
     {
+        dialogiWydruku.append(opcje);
         if (prawdziwyDialog)
-            return OtworzDialogWydruku(rodzic);
+            return OtworzDialogWydruku(rodzic, opcje);
         if (!plikPdf.isEmpty()) {
             // What the dialog hands over when the user chooses a PDF file.
             return std::make_unique<ZadanieWydrukuQt>(
@@ -48,10 +49,32 @@ public:
         return std::make_unique<ZadanieZachowane>(zadania);
     }
 
-    bool prawdziwyDialog = false; // Qt's own print dialog
+    std::unique_ptr<ZadanieWydruku>
+    PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
+                   const std::function<void(ZadanieWydruku &)> &rysuj) override
+    {
+        if (prawdziwyDialog)
+            return OtworzPodgladWydruku(rodzic, opcje, rysuj);
+        return PlatformaSkryptowa::PodgladWydruku(rodzic, opcje, rysuj);
+    }
+
+    bool prawdziwyDialog = false; // Qt's own print dialog and preview
     QString plikPdf;              // else, when set: a PDF job on this file without a dialog
     QList<QList<ZadanieWydrukuNagrywane::Operacja>> zadania; // every job that was started by a dialog
 };
+
+// The same operations in the same order: what the preview showed is what was printed.
+inline bool TeSameOperacje(const QList<ZadanieWydrukuNagrywane::Operacja> &a,
+                           const QList<ZadanieWydrukuNagrywane::Operacja> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].rodzaj != b[i].rodzaj || a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].x2 != b[i].x2 ||
+            a[i].y2 != b[i].y2 || a[i].tekst != b[i].tekst || !(a[i].czcionka == b[i].czcionka))
+            return false;
+    return true;
+}
 
 struct OknaWydrukow
 {

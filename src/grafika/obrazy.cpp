@@ -1,4 +1,4 @@
-#include "app/obrazy.h"
+#include "grafika/obrazy.h"
 
 #include "obrazy_piksele.h"
 
