@@ -14,6 +14,7 @@
 #include "tables/stawki_urzedowe.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -80,6 +81,8 @@ public:
     void ZapiszKolor(int numer, const QColor &kolor);
     void CzytajNazwy();
     void ZapiszNazwy();
+    // The radio button of table `numer` with its friendly name.
+    void NazwijTabele(int numer, const QString &nazwa);
     void CzytajTabele(int numer);
     // All 5 x 200 cells of `od`; Lp for a from-date of exactly 10 characters, or for any non-empty one.
     void WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty);
@@ -180,6 +183,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *zdarzenie) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
 
 private:
     // A click on the button runs the handler as every event of the window runs.
@@ -200,6 +204,11 @@ private:
     bool ZamknijPoPytaniu(const QString &tytul);
     void UstawKlawiature();
     void UstawKlawiaturePaneli();
+    // The close button of the overlay panel on top, null when none is open.
+    QAbstractButton *ZamkniecieOtwartegoPanelu() const;
+    void FokusDoPanelu(QWidget *panel);
+    // Where the focus was when a panel opened; it goes back there when the panel closes.
+    QPointer<QWidget> m_fokusPrzedPanelem;
 
     void PolaczZmianyDanych();
     void PrzywrocWybor();

@@ -44,7 +44,15 @@ void Todsetki_f::CzytajNazwy()
     for (int k = 1; k <= LiczbaTabel; ++k)
         nazwy.ustawKomorke(1, k, n.nazwy[k - 1]);
     for (int k = 1; k <= LiczbaTabel; ++k)
-        Radio(k)->setText(n.nazwy[k - 1]);
+        NazwijTabele(k, n.nazwy[k - 1]);
+}
+
+void Todsetki_f::NazwijTabele(int numer, const QString &nazwa)
+{
+    Radio(numer)->setText(nazwa);
+    // A table without a friendly name is announced as the names panel lists it.
+    Radio(numer)->setAccessibleName(nazwa.trimmed().isEmpty() ? QStringLiteral("Opcja nr %1").arg(numer)
+                                                              : QString());
 }
 
 void Todsetki_f::ZapiszNazwy()
@@ -54,7 +62,7 @@ void Todsetki_f::ZapiszNazwy()
         n.nazwy[k - 1] = nazwy.komorka(1, k);
     const NazwyTabel zapisane = Magazyn().ZapiszNazwy(n);
     for (int k = 1; k <= LiczbaTabel; ++k)
-        Radio(k)->setText(zapisane.nazwy[k - 1]);
+        NazwijTabele(k, zapisane.nazwy[k - 1]);
 }
 
 void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty)

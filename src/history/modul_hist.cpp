@@ -8,6 +8,7 @@
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 #include "ui_modul_hist.h"
+#include "platform/dostepnosc.h"
 
 #include <QScopeGuard>
 
@@ -44,6 +45,7 @@ void Thisto_f::UtworzForme()
     Pokaz();
     if (!m_czas.isEmpty())
         m_ui->Label13->setText(m_czas);
+    UstawDostepnoscOkna(this);
 }
 
 void Thisto_f::Pokaz()

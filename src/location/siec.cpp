@@ -5,6 +5,7 @@
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "ui_siec.h"
+#include "platform/dostepnosc.h"
 
 Tsiec_f::Tsiec_f() : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243))
 {
@@ -25,6 +26,7 @@ void Tsiec_f::UtworzForme()
     Pokaz();
     // The fields as the clock would have left them since start.
     Timer1Timer();
+    UstawDostepnoscOkna(this);
 }
 
 void Tsiec_f::FormCreate()

@@ -6,6 +6,7 @@
 #include "print/czcionki.h"
 #include "print/rama.h"
 #include "ui_logowania.h"
+#include "platform/dostepnosc.h"
 
 #include <QStringDecoder>
 
@@ -25,6 +26,7 @@ void Tlogowania_f::UtworzForme()
             [this] { ObsluzZdarzenie([this] { SpeedButton3Click(); }); });
     connect(m_ui->SpeedButton4, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton4Click(); }); });
+    UstawDostepnoscOkna(this);
 }
 
 void Tlogowania_f::FormCreate()

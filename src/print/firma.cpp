@@ -3,6 +3,7 @@
 #include "platform/bledy.h"
 #include "platform/pliki.h"
 #include "ui_firma.h"
+#include "platform/dostepnosc.h"
 
 Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
 
@@ -24,6 +25,12 @@ void Tfirma_f::UtworzForme()
         WyczyscPola();
     if (m_wystawcaPokazany)
         PokazWystawce();
+    UstawDostepnoscOkna(this);
+    // Both columns have the same labels: a name says whose data the line holds.
+    for (QLineEdit *pole : findChildren<QLineEdit *>()) {
+        const QLabel *kolumna = pole->x() < m_ui->Panel2->x() ? m_ui->Panel1 : m_ui->Panel2;
+        pole->setAccessibleName(kolumna->text() + QStringLiteral(": ") + pole->accessibleName());
+    }
 }
 
 QString Tfirma_f::PlikFirmy() const

@@ -1,12 +1,20 @@
-// A main window started in a temporary working folder with a scripted platform.
+// A main window started in a temporary working folder with a scripted platform, the program's other
+// windows beside it, and keys sent with the texts a real X11 keyboard gives (Delete "\x7f", Ctrl+C
+// "\x03", Esc "\x1b"; Alt+Down and F1 none).
 #pragma once
 
+#include "app/okna.h"
 #include "app/razarad.h"
 #include "folder_testowy.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_skryptowa.h"
 #include "app/razarad_ui.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include <functional>
 #include <memory>
 
 struct OknoTestowe
@@ -35,3 +43,46 @@ struct OknoTestowe
     PlatformaSkryptowa skrypt;
     std::unique_ptr<Todsetki_f> okno;
 };
+
+// The main window with the secondary windows of a running program.
+struct ProgramTestowy : OknoTestowe
+{
+    // przed: files the data folder holds before the program starts.
+    explicit ProgramTestowy(const std::function<void(FolderTestowy &)> &przed = {})
+    {
+        if (przed)
+            przed(folder);
+        uruchom();
+        okna().glowne = okno.get();
+        UtworzOknaPomocnicze(okna());
+    }
+    ~ProgramTestowy()
+    {
+        Okna &o = okna();
+        delete o.firma;
+        delete o.form3;
+        delete o.histo;
+        delete o.font;
+        delete o.narzedzia;
+        delete o.siec;
+        delete o.logowania;
+        o = Okna();
+    }
+};
+
+// One key pressed and released, through the shortcuts first as a real one.
+inline void Klawisz(QWidget *cel, int klawisz, Qt::KeyboardModifiers modyfikatory, const QString &tekst)
+{
+    QTest::sendKeyEvent(QTest::Press, cel, Qt::Key(klawisz), tekst, modyfikatory);
+    QTest::sendKeyEvent(QTest::Release, cel, Qt::Key(klawisz), tekst, modyfikatory);
+}
+
+inline void Ctrl(QWidget *cel, char litera)
+{
+    Klawisz(cel, Qt::Key_A + (litera - 'A'), Qt::ControlModifier, QString(QChar(litera - 'A' + 1)));
+}
+
+inline QClipboard *Schowek()
+{
+    return QGuiApplication::clipboard();
+}

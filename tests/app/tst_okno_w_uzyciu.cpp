@@ -16,24 +16,6 @@
 
 namespace {
 
-void Klawisz(QWidget *cel, int klawisz, Qt::KeyboardModifiers modyfikatory, const QString &tekst)
-{
-    QKeyEvent nacisk(QEvent::KeyPress, klawisz, modyfikatory, tekst);
-    QApplication::sendEvent(cel, &nacisk);
-    QKeyEvent zwolnienie(QEvent::KeyRelease, klawisz, modyfikatory, tekst);
-    QApplication::sendEvent(cel, &zwolnienie);
-}
-
-void Ctrl(QWidget *cel, char litera)
-{
-    Klawisz(cel, Qt::Key_A + (litera - 'A'), Qt::ControlModifier, QString(QChar(litera - 'A' + 1)));
-}
-
-QClipboard *Schowek()
-{
-    return QGuiApplication::clipboard();
-}
-
 // "Paste" of the edit's own context menu.
 void WklejZMenu(QLineEdit *pole)
 {
