@@ -63,6 +63,8 @@ void PodlaczOkna(Okna &o)
                 glowne->DrukujWplaty();
             else if (tryb == 4)
                 glowne->DrukujPodatkowe();
+            else if (tryb == 5)
+                glowne->DrukujDokument();
             else
                 glowne->DrukujZestawienie();
         };

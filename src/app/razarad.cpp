@@ -121,6 +121,7 @@ void Todsetki_f::Polacz()
             [this] { Obsluz(&Todsetki_f::Rekompensata1Click); });
     connect(m_ui->Wplaty1, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::Wplaty1Click); });
     connect(m_ui->Podatkowe1, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::Podatkowe1Click); });
+    connect(m_ui->Dokumenty1, &QAction::triggered, this, [this] { Obsluz(&Todsetki_f::Dokumenty1Click); });
     PolaczDodatki();
     Klik(m_ui->sb18, &Todsetki_f::sb18Click);
     Klik(m_ui->sb1, &Todsetki_f::sb1Click);

@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,7 @@ class Trekompensata_f;
 class Tstawkinbp_f;
 class Twplaty_f;
 class Tpodatkowe_f;
+class Tdokumenty_f;
 
 // Shown in a memory total that overflows.
 inline const QString TekstSumyPrzepelnionej = QStringLiteral("błąd sumy");
@@ -78,16 +80,20 @@ public:
     void UtworzBrakujaceNazwy();
     void UtworzBrakujaceTabele();
     QColor CzytajKolor(int numer);
-    void ZapiszKolor(int numer, const QColor &kolor);
     void CzytajNazwy();
-    void ZapiszNazwy();
+    // Writes the names of the grid `nazwy`. False when another workstation had changed the file and the
+    // user kept that version: the grid then shows it, and the user's names are in a message and on the
+    // clipboard.
+    bool ZapiszNazwy();
     // The radio button of table `numer` with its friendly name.
     void NazwijTabele(int numer, const QString &nazwa);
     void CzytajTabele(int numer);
     // All 5 x 200 cells of `od`; Lp for a from-date of exactly 10 characters, or for any non-empty one.
     void WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty);
-    // Writes the grid as table `numer`; `potwierdz`: with the "saved" box of "Zapisz tabelę".
-    void ZapiszTabele(int numer, bool potwierdz = true);
+    // Writes the grid as table `numer`; `potwierdz`: with the "saved" box of "Zapisz tabelę". False when
+    // another workstation had changed the file and the user kept that version: the grid then shows it,
+    // and the user's rows are in a message and on the clipboard.
+    bool ZapiszTabele(int numer, bool potwierdz = true);
     // Reads table `numer` into the grid, after asking about unsaved edits of the table it held; on
     // Cancel the previous selection is checked again and the grid stays.
     void WybierzTabele(int numer);
@@ -96,7 +102,7 @@ public:
     int TabelaWSiatce() const { return m_tabelaWSiatce; }
     bool TabelaZmieniona() const;
     // "Zapisać zmiany w tabeli N?" when the grid has unsaved edits: Yes saves, No drops them; false on
-    // Cancel (nothing changes).
+    // Cancel (nothing changes) and when the save met another workstation's version and kept it.
     bool ZapytajOZmianyTabeli();
     int WybranaTabela() const; // 1..10, 0 when none is selected
     void sbClick();
@@ -151,6 +157,11 @@ public:
     void Podatkowe1Click();
     void DrukujPodatkowe();
     Tpodatkowe_f *Podatkowe = nullptr;
+    // "Dodatki": interest notes and payment demands, also created at its first opening
+    // (dokumenty_okno.cpp); the issuer window's print mode 5 leads to DrukujDokument.
+    void Dokumenty1Click();
+    void DrukujDokument();
+    Tdokumenty_f *Dokumenty = nullptr;
     // Secondary windows, help and companions.
     void Historia1Click();
     void Narzedziaadministratora1Click();
@@ -199,6 +210,18 @@ private:
     StanOkna CzytajStan() const;
     void ZapiszStan(const StanOkna &stan);
     QVector<WierszTabeli> TabelaZSiatki() const;
+    TabelaOdsetek TabelaOdsetekZSiatki() const;
+    // After a save kept another workstation's version: says so, and when the user had unsaved rows or names
+    // lists them and puts `mojaWersja` on the clipboard.
+    void PokazInnaWersje(const QString &naglowek, const QString &oSchowku, const QString &tytulListy,
+                         const QStringList &niezapisane, const QString &mojaWersja);
+    // A save into the base folder, which other workstations may share: `zapisz` writes only over the
+    // file as the user last saw it. When another workstation changed it meanwhile, `pytanie` asks;
+    // Yes overwrites that version, No (the default: it loses nothing) keeps it. The file as written,
+    // or nullopt when the other version was kept.
+    std::optional<StanPliku>
+    ZapiszWspolny(const QString &pytanie, std::optional<StanPliku> oczekiwany,
+                  const std::function<WynikZapisu(const std::optional<StanPliku> &)> &zapisz);
     void Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
                                  const QString &, DialogiWyliczen &));
     bool ZamknijPoPytaniu(const QString &tytul);
@@ -216,8 +239,11 @@ private:
     std::unique_ptr<Ui::Todsetki_f> m_ui;
     bool m_zapisujeWynik = false; // the calculation itself writes the edits
     int m_tabelaWSiatce = 0;
-    QVector<WierszTabeli> m_tabelaZachowana; // the grid's rows as read or last saved
-    int m_wybor = 0;                         // the radio button checked last (2: contractual)
+    TabelaOdsetek m_tabelaZachowana; // the grid's rows as read or last saved
+    StanPliku m_stanTabeli;          // its file then
+    NazwyTabel m_nazwyZachowane;     // the names grid as read or last saved
+    StanPliku m_stanNazw;
+    int m_wybor = 0; // the radio button checked last (2: contractual)
     bool m_przywracamWybor = false;
     // The colour dialog starts with the colour chosen last; before any, with the grid's own.
     std::optional<QColor> m_kolorDialogu;

@@ -2,9 +2,12 @@
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "platform/bledy.h"
+#include "platform/kursor.h"
 #include "platform/platforma.h"
 #include "ustawienia.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -33,18 +36,59 @@ QColor Todsetki_f::CzytajKolor(int numer)
     return Magazyn().CzytajKolor(numer);
 }
 
-void Todsetki_f::ZapiszKolor(int numer, const QColor &kolor)
+namespace {
+
+// A box holds this many of the user's rows; the clipboard holds them all.
+constexpr int WierszeWKomunikacie = 15;
+
+} // namespace
+
+void Todsetki_f::PokazInnaWersje(const QString &naglowek, const QString &oSchowku, const QString &tytulListy,
+                                 const QStringList &niezapisane, const QString &mojaWersja)
 {
-    Magazyn().ZapiszKolor(numer, kolor);
+    QString tekst = naglowek;
+    // Nothing of the user's own to keep: the clipboard stays theirs.
+    if (!niezapisane.isEmpty()) {
+        QGuiApplication::clipboard()->setText(mojaWersja);
+        QStringList pokazane = niezapisane.mid(0, WierszeWKomunikacie);
+        if (niezapisane.size() > WierszeWKomunikacie)
+            pokazane.append(QStringLiteral("… i %1 dalszych").arg(niezapisane.size() - WierszeWKomunikacie));
+        tekst += QLatin1Char('\r') + oSchowku + QStringLiteral("\r\r") + tytulListy + QLatin1Char('\r') +
+                 pokazane.join(QLatin1Char('\r'));
+    }
+    platforma().Komunikat(this, QStringLiteral("Informacja"), tekst, Przyciski::OK);
+}
+
+std::optional<StanPliku>
+Todsetki_f::ZapiszWspolny(const QString &pytanie, std::optional<StanPliku> oczekiwany,
+                          const std::function<WynikZapisu(const std::optional<StanPliku> &)> &zapisz)
+{
+    for (;;) {
+        WynikZapisu wynik;
+        {
+            const KursorZajety kursor; // another workstation's save may hold the lock for a moment
+            wynik = zapisz(oczekiwany);
+        }
+        if (wynik.zapisano)
+            return wynik.stan;
+        if (platforma().Komunikat(this, QStringLiteral("Pytanie"), pytanie, Przyciski::TakNie, Ikona::Brak,
+                                  Odpowiedz::Nie) != Odpowiedz::Tak)
+            return std::nullopt;
+        // Only the version the user was asked about is overwritten; a newer one asks again.
+        oczekiwany = wynik.stan;
+    }
 }
 
 void Todsetki_f::CzytajNazwy()
 {
-    const NazwyTabel n = Magazyn().CzytajNazwy();
+    StanPliku stan;
+    const NazwyTabel n = Magazyn().CzytajNazwy(&stan);
     for (int k = 1; k <= LiczbaTabel; ++k)
         nazwy.ustawKomorke(1, k, n.nazwy[k - 1]);
     for (int k = 1; k <= LiczbaTabel; ++k)
         NazwijTabele(k, n.nazwy[k - 1]);
+    m_nazwyZachowane = n;
+    m_stanNazw = stan;
 }
 
 void Todsetki_f::NazwijTabele(int numer, const QString &nazwa)
@@ -55,14 +99,37 @@ void Todsetki_f::NazwijTabele(int numer, const QString &nazwa)
                                                               : QString());
 }
 
-void Todsetki_f::ZapiszNazwy()
+bool Todsetki_f::ZapiszNazwy()
 {
     NazwyTabel n;
     for (int k = 1; k <= LiczbaTabel; ++k)
         n.nazwy[k - 1] = nazwy.komorka(1, k);
-    const NazwyTabel zapisane = Magazyn().ZapiszNazwy(n);
+    const MagazynTabel magazyn = Magazyn();
+    const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        QStringLiteral("Nazwy przyjazne tabel zostały w międzyczasie zmienione na innym stanowisku. "
+                       "Zapisać Twoją wersję w ich miejsce?"),
+        m_stanNazw,
+        [&](const std::optional<StanPliku> &oczekiwany) { return magazyn.ZapiszNazwy(n, oczekiwany); });
+    if (!zapisany) {
+        QStringList moje, zmienione;
+        for (int k = 1; k <= LiczbaTabel; ++k) {
+            moje.append(n.nazwy[k - 1]);
+            if (k != 2 && n.nazwy[k - 1] != m_nazwyZachowane.nazwy[k - 1])
+                zmienione.append(QStringLiteral("Opcja nr %1: %2").arg(k).arg(n.nazwy[k - 1]));
+        }
+        CzytajNazwy();
+        PokazInnaWersje(
+            QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym stanowisku."),
+            QStringLiteral("Twoje nazwy skopiowano do schowka."), QStringLiteral("Twoje niezapisane nazwy:"),
+            zmienione, moje.join(QLatin1Char('\n')));
+        return false;
+    }
+    m_nazwyZachowane = n;
+    m_stanNazw = *zapisany;
+    const NazwyTabel zapisane = n.jakZapisane();
     for (int k = 1; k <= LiczbaTabel; ++k)
         NazwijTabele(k, zapisane.nazwy[k - 1]);
+    return true;
 }
 
 void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty)
@@ -74,33 +141,72 @@ void Todsetki_f::WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPeln
     }
 }
 
-void Todsetki_f::CzytajTabele(int numer)
-{
-    // The grid changes only after the whole record was read.
-    WypelnijTabele(Magazyn().CzytajTabele(numer), true);
-    // Another table is shown from its first row, not where the previous one was scrolled to.
-    m_ui->od->scrollToTop();
-    m_tabelaWSiatce = numer;
-    m_tabelaZachowana = TabelaZSiatki();
-}
-
-void Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
+TabelaOdsetek Todsetki_f::TabelaOdsetekZSiatki() const
 {
     TabelaOdsetek tabela;
     for (int w = 1; w <= WierszeTabeli; ++w)
         for (int k = 0; k < 4; ++k)
             tabela.pole(k, w) = od.komorka(k, w - 1);
-    Magazyn().ZapiszTabele(numer, tabela);
-    if (numer == m_tabelaWSiatce)
-        m_tabelaZachowana = TabelaZSiatki();
+    return tabela;
+}
+
+void Todsetki_f::CzytajTabele(int numer)
+{
+    // The grid changes only after the whole record was read.
+    StanPliku stan;
+    WypelnijTabele(Magazyn().CzytajTabele(numer, &stan), true);
+    // Another table is shown from its first row, not where the previous one was scrolled to.
+    m_ui->od->scrollToTop();
+    m_tabelaWSiatce = numer;
+    m_tabelaZachowana = TabelaOdsetekZSiatki();
+    m_stanTabeli = stan;
+}
+
+bool Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
+{
+    const TabelaOdsetek tabela = TabelaOdsetekZSiatki();
+    const MagazynTabel magazyn = Magazyn();
+    // A grid that kept another table after a failed read was never compared with this file: saved as
+    // before.
+    const std::optional<StanPliku> oczekiwany =
+        numer == m_tabelaWSiatce ? std::optional<StanPliku>(m_stanTabeli) : std::nullopt;
+    const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        QStringLiteral("Tabela %1 została w międzyczasie zmieniona na innym stanowisku. Zapisać Twoją "
+                       "wersję w jej miejsce?")
+            .arg(numer),
+        oczekiwany,
+        [&](const std::optional<StanPliku> &o) { return magazyn.ZapiszTabele(numer, tabela, o); });
+    if (!zapisany) {
+        const QStringList zmienione = ZmienioneWiersze(m_tabelaZachowana, tabela);
+        // The whole grid as the grid's own Ctrl+C gives it, so that Ctrl+V in its first cell restores it.
+        QStringList schowek;
+        for (int w = 0; w < WierszeTabeli; ++w) {
+            QStringList komorki;
+            for (int k = 0; k < 5; ++k)
+                komorki.append(od.komorka(k, w));
+            schowek.append(komorki.join(QLatin1Char('\t')));
+        }
+        CzytajTabele(numer);
+        PokazInnaWersje(
+            QStringLiteral("Pokazano tabelę %1 w wersji zapisanej na innym stanowisku.").arg(numer),
+            QStringLiteral("Twoją wersję tabeli skopiowano do schowka: Ctrl+V w pierwszej "
+                           "komórce tabeli wstawi ją z powrotem."),
+            QStringLiteral("Twoje niezapisane wiersze:"), zmienione, schowek.join(QLatin1Char('\n')));
+        return false;
+    }
+    if (numer == m_tabelaWSiatce) {
+        m_tabelaZachowana = tabela;
+        m_stanTabeli = *zapisany;
+    }
     if (potwierdz)
         platforma().Komunikat(this, QStringLiteral("Informacja"),
                               QStringLiteral("Aktualna tabela odsetkowa została zapisana."), Przyciski::OK);
+    return true;
 }
 
 bool Todsetki_f::TabelaZmieniona() const
 {
-    return m_tabelaWSiatce != 0 && TabelaZSiatki() != m_tabelaZachowana;
+    return m_tabelaWSiatce != 0 && TabelaOdsetekZSiatki() != m_tabelaZachowana;
 }
 
 bool Todsetki_f::ZapytajOZmianyTabeli()
@@ -111,8 +217,7 @@ bool Todsetki_f::ZapytajOZmianyTabeli()
                                   QStringLiteral("Zapisać zmiany w tabeli %1?").arg(m_tabelaWSiatce),
                                   Przyciski::TakNieAnuluj)) {
     case Odpowiedz::Tak:
-        ZapiszTabele(m_tabelaWSiatce, false);
-        return true;
+        return ZapiszTabele(m_tabelaWSiatce, false);
     case Odpowiedz::Nie:
         return true;
     default:
@@ -175,20 +280,32 @@ void Todsetki_f::sb7Click()
     if (numer == 0)
         return;
     const MagazynTabel magazyn = Magazyn();
+    StanPliku stan; // missing, unless read below
     if (magazyn.IstniejeKolor(numer))
-        m_kolorDialogu = magazyn.CzytajKolor(numer);
+        m_kolorDialogu = magazyn.CzytajKolor(numer, &stan);
     // With nothing chosen yet the dialog starts at the grid's own colour, so OK keeps it.
     const std::optional<QColor> kolor =
         platforma().WybierzKolor(this, m_kolorDialogu.value_or(od.kolorTekstu()));
     if (!kolor)
         return;
     m_kolorDialogu = *kolor;
-    od.ustawKolorTekstu(*kolor);
-    magazyn.ZapiszKolor(numer, *kolor);
+    const bool zapisany =
+        ZapiszWspolny(
+            QStringLiteral("Kolor tabeli %1 został w międzyczasie zmieniony na innym stanowisku. "
+                           "Zapisać Twój kolor w jego miejsce?")
+                .arg(numer),
+            stan, [&](const std::optional<StanPliku> &o) { return magazyn.ZapiszKolor(numer, *kolor, o); })
+            .has_value();
+    od.ustawKolorTekstu(zapisany ? *kolor : magazyn.CzytajKolor(numer));
 }
 
 void Todsetki_f::sb12Click()
 {
+    // Names another workstation saved since they were read are shown, so that the user edits those.
+    ObsluzZdarzenie([this] {
+        if (Magazyn().StanNazw() != m_stanNazw)
+            CzytajNazwy();
+    });
     ZbudujPanele();
     UstawPrzyciskiPolecen(false, true);
     m_ui->Panel18->setGeometry(16, 127, 337, 507);
@@ -198,7 +315,9 @@ void Todsetki_f::sb12Click()
 
 void Todsetki_f::BitBtn16Click()
 {
-    ZapiszNazwy();
+    // Another workstation's names kept instead: the panel stays open and shows them.
+    if (!ZapiszNazwy())
+        return;
     UstawPrzyciskiPolecen(true, true);
     if (m_ui->Panel18)
         m_ui->Panel18->hide();

@@ -222,7 +222,10 @@ QString KomunikatZlejKwoty(const QString &tekst)
         .arg(tekst.trimmed());
 }
 
-std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
+namespace {
+
+// As CzytajStaloprzecinkowa, zero included.
+std::optional<qint64> StaloprzecinkowaBezZnaku(const QString &tekst, int miejsca)
 {
     static const QRegularExpression wzor(QStringLiteral("^([0-9]{1,12})(?:[.,]([0-9]*))?$"));
     const QRegularExpressionMatch m = wzor.match(tekst.trimmed());
@@ -232,7 +235,15 @@ std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
     const QString ulamek = m.captured(2).leftJustified(miejsca, QLatin1Char('0'));
     for (int i = 0; i < miejsca; ++i)
         wartosc = wartosc * 10 + (ulamek.at(i).unicode() - u'0');
-    if (wartosc <= 0)
+    return wartosc;
+}
+
+} // namespace
+
+std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
+{
+    const std::optional<qint64> wartosc = StaloprzecinkowaBezZnaku(tekst, miejsca);
+    if (!wartosc || *wartosc <= 0)
         return std::nullopt;
     return wartosc;
 }
@@ -240,6 +251,21 @@ std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca)
 std::optional<qint64> CzytajGrosze(const QString &tekst)
 {
     return CzytajStaloprzecinkowa(tekst, 2);
+}
+
+std::optional<qint64> CzytajGroszeZeZnakiem(const QString &tekst)
+{
+    QString t = tekst.trimmed();
+    const bool ujemna = t.startsWith(QLatin1Char('-'));
+    if (ujemna)
+        t.remove(0, 1);
+    const std::optional<QString> kwota = OdczytajWklejonaKwote(t);
+    if (!kwota)
+        return std::nullopt;
+    const std::optional<qint64> grosze = StaloprzecinkowaBezZnaku(*kwota, 2);
+    if (!grosze)
+        return std::nullopt;
+    return ujemna ? -*grosze : *grosze;
 }
 
 QString TekstGroszy(qint64 grosze)

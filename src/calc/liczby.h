@@ -39,5 +39,11 @@ std::optional<qint64> CzytajStaloprzecinkowa(const QString &tekst, int miejsca);
 // A positive amount in złoty with at most two decimals, as whole grosze.
 std::optional<qint64> CzytajGrosze(const QString &tekst);
 
+// An amount as a file or a list gives it, in whole grosze with its sign: an optional leading "-", then
+// what OdczytajWklejonaKwote reads (thousands separators, a decimal comma, "zł" or "PLN") with at most
+// two decimals. Zero and negative amounts are read, so that a caller can say why it refuses them;
+// nullopt for any other text.
+std::optional<qint64> CzytajGroszeZeZnakiem(const QString &tekst);
+
 // Whole grosze as the program shows them: "1234.56", "-0.50".
 QString TekstGroszy(qint64 grosze);

@@ -2,6 +2,7 @@
 
 #include "calc/liczby.h"
 #include "platform/bledy.h"
+#include "platform/blokada.h"
 #include "platform/pliki.h"
 
 #include <QDate>
@@ -264,6 +265,9 @@ void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kur
     QSet<QString> miesiace;
     for (const KursEuro &kurs : kursy)
         miesiace.insert(kurs.miesiac);
+    // Read, changed and written whole under the folder's lock: a rate another workstation adds at the
+    // same moment is not lost.
+    const BlokadaZapisu blokada(sciezka);
     QByteArray dane;
     QString blad;
     if (CzytajTekstPliku(sciezka, dane, blad) == StanOdczytu::Blad)
@@ -295,6 +299,17 @@ const KursEuro *KursyEuro::Kurs(const QString &miesiac) const
 {
     const auto it = m_kursy.constFind(miesiac);
     return it == m_kursy.cend() ? nullptr : &*it;
+}
+
+KursyEuro WczytajKursyEuro(const QString &katalogBazy, PlikKursow *plik)
+{
+    KursyEuro kursy;
+    kursy.Dodaj(KursyWbudowane().kursy);
+    const PlikKursow uzytkownika = CzytajPlikKursow(PlikKursowUzytkownika(katalogBazy));
+    kursy.Dodaj(uzytkownika.odczyt.kursy);
+    if (plik)
+        *plik = uzytkownika;
+    return kursy;
 }
 
 WynikRekompensaty WyliczRekompensate(qint64 kwotaGrosze, const QString &dataTransakcji,

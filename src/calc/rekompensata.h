@@ -106,9 +106,9 @@ inline constexpr qint64 NajwiekszyPlikKursow = 1 << 20;
 // error; an unreadable or oversized file gives no rates and the reason in `blad`.
 PlikKursow CzytajPlikKursow(const QString &sciezka);
 
-// Stores the rate in the user's file atomically: a line of the same month is replaced, every other
-// line (damaged ones included) is kept as it was. Throws BladWeWy when the file cannot be written,
-// BladProgramu when the existing file cannot be read (it is then left untouched).
+// Stores the rate in the user's file atomically, under the folder's lock (BlokadaZapisu): a line of the same
+// month is replaced, every other line (damaged ones included) is kept as it was. Throws BladWeWy when the
+// file cannot be written, BladProgramu when the existing file cannot be read (it is then left untouched).
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs);
 // The same for several months at once.
 void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy);
@@ -124,6 +124,10 @@ public:
 private:
     QHash<QString, KursEuro> m_kursy;
 };
+
+// The bundled rates, with the user's file under the base folder filling the months they lack; what the
+// file gave (its error, its skipped lines) goes to `plik` when asked for.
+KursyEuro WczytajKursyEuro(const QString &katalogBazy, PlikKursow *plik = nullptr);
 
 struct WynikRekompensaty
 {

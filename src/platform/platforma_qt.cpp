@@ -198,6 +198,14 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic)
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
 }
 
+std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik)
+{
+    const DrukISiec *modul = ModulDrukuISieci();
+    if (!modul)
+        throw BladProgramu(QStringLiteral("Nie można zapisać pliku PDF.\n") + BladModuluDrukuISieci());
+    return std::make_unique<ZadanieWydrukuQt>(std::unique_ptr<Drukarka>(modul->DrukarkaPdf(plik)));
+}
+
 QStringList PodzielLiniePolecen(const QString &linia)
 {
     QStringList slowa;

@@ -43,6 +43,9 @@ QStringList PodzielLiniePolecen(const QString &linia);
 // The print dialog on a high-resolution printer: the system's printers and printing to a PDF file.
 // A job ready to start on OK, nullptr when cancelled. Throws BladProgramu when the module is missing.
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic);
+// A job that writes the PDF file straight away, as the dialog's PDF choice does (beside it, then renamed
+// over it when whole). Throws BladProgramu when the module is missing.
+std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik);
 
 // A print job painted on a printer (a real printer, or a PDF file at a fixed resolution).
 class ZadanieWydrukuQt : public ZadanieWydruku

@@ -49,6 +49,8 @@ std::optional<QString> PlatformaSkryptowa::PoleWprowadzania(QWidget *, const QSt
 std::optional<QColor> PlatformaSkryptowa::WybierzKolor(QWidget *, const QColor &poczatkowy)
 {
     kolorPoczatkowy.append(poczatkowy);
+    if (przyOknie)
+        przyOknie();
     return kolory.isEmpty() ? std::nullopt : kolory.takeFirst();
 }
 

@@ -52,7 +52,8 @@ public:
     // Without it every download of data fails.
     std::function<std::optional<QByteArray>(const QString &, QString *)> pobieranieDanych;
     QDateTime teraz = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0));
-    // Runs as each message or input box opens, to look at the windows behind it.
+    // Runs as each message box, input box or colour dialog opens, to look at the windows behind it or
+    // to act as another workstation meanwhile.
     std::function<void()> przyOknie;
 
     // What was seen.

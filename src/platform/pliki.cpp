@@ -2,12 +2,14 @@
 
 #include "platform/bledy.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,20 +61,34 @@ QString Sciezka(const QString &folder, const QString &wzgledna)
 
 namespace {
 
-// Up to `limit` bytes of a regular file (all of it when limit < 0). Non-blocking, so that a FIFO
-// without a writer cannot stop the program at open(); anything but a regular file counts as missing.
-QByteArray CzytajPoczatek(const QString &sciezka, qint64 limit)
+struct Odczyt
+{
+    QByteArray dane;
+    qint64 rozmiarPliku = 0;
+};
+
+// Up to `limit` bytes of a regular file (all of it when limit < 0), and the file's size from the same
+// opening. Non-blocking, so that a FIFO without a writer cannot stop the program at open(); anything
+// but a regular file counts as missing. With `brakToNic` a missing file gives nothing instead of an error.
+std::optional<Odczyt> CzytajPoczatek(const QString &sciezka, qint64 limit, bool brakToNic = false)
 {
     const QByteArray nazwa = QFile::encodeName(sciezka);
     const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        if (brakToNic && errno == ENOENT)
+            return std::nullopt;
         throw BladWeWy::zErrno(errno, sciezka);
+    }
     struct stat opis;
     if (::fstat(fd, &opis) != 0 || !S_ISREG(opis.st_mode)) {
         ::close(fd);
+        if (brakToNic)
+            return std::nullopt;
         throw BladWeWy::zErrno(ENOENT, sciezka);
     }
-    QByteArray dane;
+    Odczyt odczyt;
+    odczyt.rozmiarPliku = opis.st_size;
+    QByteArray &dane = odczyt.dane;
     char bufor[65536];
     while (limit < 0 || dane.size() < limit) {
         const qint64 ile = limit < 0 ? qint64(sizeof bufor) : qMin<qint64>(sizeof bufor, limit - dane.size());
@@ -89,22 +105,49 @@ QByteArray CzytajPoczatek(const QString &sciezka, qint64 limit)
         dane.append(bufor, n);
     }
     ::close(fd);
-    return dane;
+    return odczyt;
+}
+
+QByteArray Skrot(const QByteArray &dane)
+{
+    return QCryptographicHash::hash(dane, QCryptographicHash::Sha256);
 }
 
 } // namespace
 
 QByteArray CzytajRekord(const QString &sciezka, int rozmiar)
 {
-    const QByteArray rekord = CzytajPoczatek(sciezka, rozmiar);
+    const QByteArray rekord = CzytajPoczatek(sciezka, rozmiar)->dane;
     if (rekord.size() < rozmiar)
         throw BladWeWy::koniecPliku(sciezka);
     return rekord;
 }
 
+StanPliku StanPliku::zapisany(const QByteArray &rekord)
+{
+    return {true, rekord.size(), Skrot(rekord)};
+}
+
+QByteArray CzytajRekord(const QString &sciezka, int rozmiar, StanPliku &stan)
+{
+    const Odczyt odczyt = *CzytajPoczatek(sciezka, rozmiar);
+    if (odczyt.dane.size() < rozmiar)
+        throw BladWeWy::koniecPliku(sciezka);
+    stan = {true, odczyt.rozmiarPliku, Skrot(odczyt.dane)};
+    return odczyt.dane;
+}
+
+StanPliku StanPlikuTeraz(const QString &sciezka, int rozmiar)
+{
+    const std::optional<Odczyt> odczyt = CzytajPoczatek(sciezka, rozmiar, true);
+    if (!odczyt)
+        return {};
+    return {true, odczyt->rozmiarPliku, Skrot(odczyt->dane)};
+}
+
 QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit)
 {
-    return CzytajPoczatek(sciezka, limit);
+    return CzytajPoczatek(sciezka, limit)->dane;
 }
 
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)

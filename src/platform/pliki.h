@@ -13,6 +13,26 @@ QString Sciezka(const QString &folder, const QString &wzgledna);
 // "Read beyond end of file". Throws BladWeWy on every failure.
 QByteArray CzytajRekord(const QString &sciezka, int rozmiar);
 
+// A file as it was read or written, to tell later whether someone else has changed it since: missing,
+// or its size and a hash of its first record. The modification time does not decide: a network share
+// may keep it in whole seconds, where two saves of a same-size record look alike, and a file rewritten
+// with the same bytes has lost nothing.
+struct StanPliku
+{
+    bool istnieje = false;
+    qint64 rozmiar = 0;
+    QByteArray skrot;
+
+    bool operator==(const StanPliku &) const = default;
+    // The file as `rekord` leaves it when written whole.
+    static StanPliku zapisany(const QByteArray &rekord);
+};
+
+// CzytajRekord, and the file as read, from the same opening.
+QByteArray CzytajRekord(const QString &sciezka, int rozmiar, StanPliku &stan);
+// The file as it is now, judged by its first `rozmiar` bytes (a shorter file by what it has).
+StanPliku StanPlikuTeraz(const QString &sciezka, int rozmiar);
+
 // A text file: at most `limit` bytes of it (all when limit < 0). Only a regular file is read; a
 // folder, a FIFO or a device fails like a missing file, without blocking.
 QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit = -1);

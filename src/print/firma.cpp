@@ -31,6 +31,17 @@ void Tfirma_f::UtworzForme()
         const QLabel *kolumna = pole->x() < m_ui->Panel2->x() ? m_ui->Panel1 : m_ui->Panel2;
         pole->setAccessibleName(kolumna->text() + QStringLiteral(": ") + pole->accessibleName());
     }
+    PokazOdbiorce();
+}
+
+void Tfirma_f::PokazOdbiorce()
+{
+    // The note and the demand print the debtor typed in their own window: no recipient here.
+    const bool widoczny = !TrybWydruku || TrybWydruku() != 5;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->Panel2, m_ui->Label4, m_ui->Label5, m_ui->Label6, m_ui->odbiorca1, m_ui->odbiorca2,
+             m_ui->odbiorca3, m_ui->nipodbiorcy, m_ui->bankodbiorcy1, m_ui->bankodbiorcy2, m_ui->dr2})
+        w->setVisible(widoczny);
 }
 
 QString Tfirma_f::PlikFirmy() const
@@ -49,10 +60,14 @@ void Tfirma_f::FormCreate()
         setWindowTitle(QStringLiteral("Wydruk wpłat częściowych"));
     else if (tryb == 4)
         setWindowTitle(QStringLiteral("Wydruk odsetek podatkowych"));
+    else if (tryb == 5)
+        setWindowTitle(QStringLiteral("Wydruk noty odsetkowej / wezwania do zapłaty"));
     m_wyczyszczone = true;
     m_wystawcaPokazany = false;
-    if (formaZbudowana())
+    if (formaZbudowana()) {
         WyczyscPola();
+        PokazOdbiorce();
+    }
 
     const QString plik = PlikFirmy();
     if (!IstniejePlik(plik))
@@ -96,7 +111,7 @@ void Tfirma_f::SpeedButton2Click()
     ZapiszWystawce();
     ZamknijOkno(this);
     const quint8 tryb = TrybWydruku ? TrybWydruku() : 0;
-    if (tryb >= 1 && tryb <= 4 && Wydruk)
+    if (tryb >= 1 && tryb <= 5 && Wydruk)
         Wydruk(tryb);
 }
 

@@ -37,7 +37,8 @@ public:
     NaglowekDokumentu Naglowek() const;
 
     // Set by the main window: which printout the window leads to (1 the calculation, 2 the summary,
-    // 3 the schedule of partial payments), and the printout itself.
+    // 3 the schedule of partial payments, 4 tax interest, 5 the interest note or payment demand, whose
+    // debtor comes from its own window), and the printout itself.
     std::function<quint8()> TrybWydruku;
     std::function<void(quint8)> Wydruk;
 
@@ -49,6 +50,7 @@ private:
     void ZapiszWystawce();
     void WyczyscPola();
     void PokazWystawce();
+    void PokazOdbiorce();
 
     std::unique_ptr<Ui::Tfirma_f> m_ui;
     DaneWystawcy m_wystawca;

@@ -9,7 +9,12 @@ RamaWydruku::~RamaWydruku() = default;
 
 bool RamaWydruku::Rozpocznij(QWidget *rodzic)
 {
-    m_zadanie = platforma().DialogWydruku(rodzic);
+    return Rozpocznij(platforma().DialogWydruku(rodzic));
+}
+
+bool RamaWydruku::Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie)
+{
+    m_zadanie = std::move(zadanie);
     if (!m_zadanie)
         return false;
     CzytajFonty(PlikCzcionkiWydruku);

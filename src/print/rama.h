@@ -19,6 +19,8 @@ public:
 
     // Print dialog, print font, start of the job, page grid. False when the dialog was cancelled.
     bool Rozpocznij(QWidget *rodzic);
+    // The same on a job chosen without the dialog (a PDF file); false when there is none.
+    bool Rozpocznij(std::unique_ptr<ZadanieWydruku> zadanie);
 
     // Bold, size + 5, then the body font.
     void Tytul(int x, int y, const QString &tytul);

@@ -1,30 +1,62 @@
 #include "tables/magazyn_tabel.h"
 
-#include "platform/pliki.h"
+#include "platform/blokada.h"
+
+#include <algorithm>
 
 QString MagazynTabel::plik(const QString &wzgledna) const
 {
     return Sciezka(m_katalog, wzgledna);
 }
 
+void MagazynTabel::UtworzBrakujace(const QStringList &wzgledne, const QByteArray &rekord) const
+{
+    QStringList brakujace;
+    for (const QString &wzgledna : wzgledne)
+        if (!IstniejePlik(plik(wzgledna)))
+            brakujace.append(plik(wzgledna));
+    if (brakujace.isEmpty())
+        return;
+    // Looked at again under the lock: another workstation may have made one, or saved into it, since.
+    const BlokadaZapisu blokada(brakujace.first());
+    for (const QString &sciezka : brakujace)
+        if (!IstniejePlik(sciezka))
+            ZapiszRekord(sciezka, rekord);
+}
+
 void MagazynTabel::UtworzBrakujaceKolory() const
 {
+    QStringList pliki;
     for (int numer = 1; numer <= LiczbaTabel; ++numer)
-        if (!IstniejeKolor(numer))
-            ZapiszPlikRekordu(plik(PlikKoloru(numer)), KolorTabeli());
+        pliki.append(PlikKoloru(numer));
+    UtworzBrakujace(pliki, KolorTabeli().doBajtow());
 }
 
 void MagazynTabel::UtworzBrakujaceNazwy() const
 {
-    if (!IstniejePlik(plik(PlikNazw())))
-        ZapiszPlikRekordu(plik(PlikNazw()), NazwyTabel());
+    UtworzBrakujace({PlikNazw()}, NazwyTabel().doBajtow());
 }
 
 void MagazynTabel::UtworzBrakujaceTabele() const
 {
+    QStringList pliki;
     for (int numer = 1; numer <= LiczbaTabel; ++numer)
-        if (!IstniejePlik(plik(PlikTabeli(numer))))
-            ZapiszPlikRekordu(plik(PlikTabeli(numer)), TabelaOdsetek());
+        pliki.append(PlikTabeli(numer));
+    UtworzBrakujace(pliki, TabelaOdsetek().doBajtow());
+}
+
+WynikZapisu MagazynTabel::Zapisz(const QString &wzgledna, const QByteArray &rekord,
+                                 const std::optional<StanPliku> &oczekiwany) const
+{
+    const QString sciezka = plik(wzgledna);
+    const BlokadaZapisu blokada(sciezka);
+    if (oczekiwany) {
+        const StanPliku teraz = StanPlikuTeraz(sciezka, rekord.size());
+        if (teraz != *oczekiwany)
+            return {false, teraz};
+    }
+    ZapiszRekord(sciezka, rekord);
+    return {true, StanPliku::zapisany(rekord)};
 }
 
 bool MagazynTabel::IstniejeKolor(int numer) const
@@ -32,36 +64,58 @@ bool MagazynTabel::IstniejeKolor(int numer) const
     return IstniejePlik(plik(PlikKoloru(numer)));
 }
 
-QColor MagazynTabel::CzytajKolor(int numer) const
+QColor MagazynTabel::CzytajKolor(int numer, StanPliku *stan) const
 {
-    return CzytajPlikRekordu<KolorTabeli>(plik(PlikKoloru(numer))).kolor();
+    StanPliku odczytany;
+    const QColor kolor =
+        KolorTabeli::zBajtow(CzytajRekord(plik(PlikKoloru(numer)), KolorTabeli::RozmiarRekordu, odczytany))
+            .kolor();
+    if (stan)
+        *stan = odczytany;
+    return kolor;
 }
 
-void MagazynTabel::ZapiszKolor(int numer, const QColor &kolor) const
+WynikZapisu MagazynTabel::ZapiszKolor(int numer, const QColor &kolor,
+                                      const std::optional<StanPliku> &oczekiwany) const
 {
-    ZapiszPlikRekordu(plik(PlikKoloru(numer)), KolorTabeli::zKoloru(kolor));
+    return Zapisz(PlikKoloru(numer), KolorTabeli::zKoloru(kolor).doBajtow(), oczekiwany);
 }
 
-NazwyTabel MagazynTabel::CzytajNazwy() const
+NazwyTabel MagazynTabel::CzytajNazwy(StanPliku *stan) const
 {
-    return CzytajPlikRekordu<NazwyTabel>(plik(PlikNazw()));
+    StanPliku odczytany;
+    const NazwyTabel nazwy =
+        NazwyTabel::zBajtow(CzytajRekord(plik(PlikNazw()), NazwyTabel::RozmiarRekordu, odczytany));
+    if (stan)
+        *stan = odczytany;
+    return nazwy;
 }
 
-NazwyTabel MagazynTabel::ZapiszNazwy(const NazwyTabel &nazwy) const
+StanPliku MagazynTabel::StanNazw() const
 {
-    const QByteArray rekord = nazwy.doBajtow();
-    ZapiszRekord(plik(PlikNazw()), rekord);
-    return NazwyTabel::zBajtow(rekord);
+    return StanPlikuTeraz(plik(PlikNazw()), NazwyTabel::RozmiarRekordu);
 }
 
-TabelaOdsetek MagazynTabel::CzytajTabele(int numer) const
+WynikZapisu MagazynTabel::ZapiszNazwy(const NazwyTabel &nazwy,
+                                      const std::optional<StanPliku> &oczekiwany) const
 {
-    return CzytajPlikRekordu<TabelaOdsetek>(plik(PlikTabeli(numer)));
+    return Zapisz(PlikNazw(), nazwy.doBajtow(), oczekiwany);
 }
 
-void MagazynTabel::ZapiszTabele(int numer, const TabelaOdsetek &tabela) const
+TabelaOdsetek MagazynTabel::CzytajTabele(int numer, StanPliku *stan) const
 {
-    ZapiszPlikRekordu(plik(PlikTabeli(numer)), tabela);
+    StanPliku odczytany;
+    const TabelaOdsetek tabela = TabelaOdsetek::zBajtow(
+        CzytajRekord(plik(PlikTabeli(numer)), TabelaOdsetek::RozmiarRekordu, odczytany));
+    if (stan)
+        *stan = odczytany;
+    return tabela;
+}
+
+WynikZapisu MagazynTabel::ZapiszTabele(int numer, const TabelaOdsetek &tabela,
+                                       const std::optional<StanPliku> &oczekiwany) const
+{
+    return Zapisz(PlikTabeli(numer), tabela.doBajtow(), oczekiwany);
 }
 
 QString NumerWiersza(const TabelaOdsetek &tabela, int wiersz, bool lpDlaKazdejDaty)
@@ -69,4 +123,32 @@ QString NumerWiersza(const TabelaOdsetek &tabela, int wiersz, bool lpDlaKazdejDa
     const QString &odDaty = tabela.pole(0, wiersz);
     const bool numer = lpDlaKazdejDaty ? !odDaty.isEmpty() : odDaty.size() == 10;
     return numer ? QString::number(wiersz) : QString();
+}
+
+namespace {
+
+QStringList KomorkiWiersza(const TabelaOdsetek &tabela, int wiersz)
+{
+    QStringList komorki;
+    for (int k = 0; k < 4; ++k)
+        komorki.append(tabela.pole(k, wiersz));
+    return komorki;
+}
+
+} // namespace
+
+QStringList ZmienioneWiersze(const TabelaOdsetek &odczytana, const TabelaOdsetek &moja)
+{
+    QStringList wiersze;
+    for (int w = 1; w <= WierszeTabeli; ++w) {
+        const QStringList komorki = KomorkiWiersza(moja, w);
+        if (komorki == KomorkiWiersza(odczytana, w))
+            continue;
+        const bool pusty =
+            std::all_of(komorki.cbegin(), komorki.cend(), [](const QString &k) { return k.isEmpty(); });
+        wiersze.append(QStringLiteral("wiersz %1: %2")
+                           .arg(w)
+                           .arg(pusty ? QStringLiteral("(pusty)") : komorki.join(QStringLiteral(" | "))));
+    }
+    return wiersze;
 }

@@ -21,6 +21,7 @@ struct TabelaOdsetek
     QString &pole(int kolumna, int wiersz) { return pola[kolumna][wiersz - 1]; }
     const QString &pole(int kolumna, int wiersz) const { return pola[kolumna][wiersz - 1]; }
 
+    bool operator==(const TabelaOdsetek &) const = default;
     static TabelaOdsetek zBajtow(const QByteArray &rekord);
     QByteArray doBajtow() const;
 };
@@ -48,6 +49,8 @@ struct NazwyTabel
 
     static NazwyTabel zBajtow(const QByteArray &rekord);
     QByteArray doBajtow() const;
+    // The names as the file keeps them: cut to 30 characters, slot 2 fixed.
+    NazwyTabel jakZapisane() const { return zBajtow(doBajtow()); }
 };
 
 // Relative names under KatalogBazy.

@@ -2,9 +2,11 @@
 //   fuzz_nasiona <folder>   makes <folder>/<target>/<seed> for every target.
 #include "admin/wersja.h"
 #include "app/konfiguracja_brevin.h"
+#include "documents/dluznicy.h"
 #include "history/historia.h"
 #include "location/lokalizacja.h"
 #include "memory/zestawienie.h"
+#include "platform/pole_tekstowe.h"
 #include "print/czcionka.h"
 #include "tables/aktualizacja_stawek.h"
 #include "tables/pliki_tabel.h"
@@ -123,6 +125,24 @@ int main(int argc, char *argv[])
     Zapisz("daty", "przestepny", "2024-02-292024-03-01");
     Zapisz("daty", "koniec_roku", "1999-12-312000-01-01");
     Zapisz("daty", "zla", "2007-13-452007-06-3O");
+
+    // Invoice lists as accounting programs and spreadsheets export them, and a debtor's file.
+    Zapisz("faktury", "srednik",
+           "Nr faktury;Kwota;Termin płatności;Data zapłaty;Data transakcji\r\n"
+           "FV/1/2024;1 234,56 zł;10.01.2024;2024-01-20;2023-12-01\r\n\r\nFV/2/2024;100;2024-02-05;;\r\n");
+    Zapisz(
+        "faktury", "przecinek",
+        "Invoice number,Amount,Due date\n\"FV 1, \"\"A\"\"\",\"1,234.56\",2024-01-10\nFV 2,abc,2024-02-30\n");
+    Zapisz(
+        "faktury", "cp1250_bez_naglowka",
+        DoCp1250(QStringLiteral("FV/ść\t1.000,00 PLN\t2024-01-10\t\t\nFV/2\t5\t31.01.2024\t01.02.2024\t\n")));
+    Dluznik dluznik;
+    dluznik.nazwa = QStringLiteral("Hurtownia \"Ćma\"");
+    dluznik.adres1 = QStringLiteral("ul. Tab\tulowa 1\\2");
+    dluznik.rachunek = QStringLiteral("61109010140000071219812874");
+    dluznik.faktury = {
+        {"FV/1", "1234.56", "2024-01-10", "", "2023-12-01"}, Faktura(), {"FV/3", "x", "", "", ""}};
+    Zapisz("faktury", "dluznik", DluznikDoBajtow(dluznik));
 
     // The calculation reads its input through FuzzedDataProvider: any bytes are a case.
     Zapisz("wyliczenia", "zera", QByteArray(64, '\0'));

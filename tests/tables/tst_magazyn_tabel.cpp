@@ -4,7 +4,9 @@
 #include "tables/magazyn_tabel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtTest>
+#include <functional>
 
 class TestMagazynuTabel : public QObject
 {
@@ -19,6 +21,8 @@ private slots:
     void nazwy();
     void kolor();
     void brakFolderuRazarad();
+    void dwieStacje_data();
+    void dwieStacje();
 };
 
 void TestMagazynuTabel::brakujacePliki()
@@ -50,7 +54,7 @@ void TestMagazynuTabel::tabela()
     t.pole(0, 1) = QStringLiteral("2007-01-01");
     t.pole(1, 200) = QStringLiteral("2008-01-01123"); // 13 characters: stored as 11
     t.pole(3, 2) = QStringLiteral("12.5");
-    m.ZapiszTabele(4, t);
+    QVERIFY(m.ZapiszTabele(4, t, std::nullopt).zapisano);
     const QByteArray plik = CzytajPlik(f.plik("RAZARAD/razarad4.dat"));
     QCOMPARE(plik.size(), 9600);
     QCOMPARE(plik.mid(0, 12), OczekiwanePole(11, "2007-01-01"));
@@ -62,7 +66,7 @@ void TestMagazynuTabel::tabela()
     const TabelaOdsetek odczytana = m.CzytajTabele(4);
     QCOMPARE(odczytana.pole(1, 200), QStringLiteral("2008-01-011"));
     QCOMPARE(odczytana.pole(3, 2), QStringLiteral("12.5"));
-    m.ZapiszTabele(4, odczytana);
+    QVERIFY(m.ZapiszTabele(4, odczytana, std::nullopt).zapisano);
     QCOMPARE(CzytajPlik(f.plik("RAZARAD/razarad4.dat")), plik);
 }
 
@@ -114,7 +118,8 @@ void TestMagazynuTabel::nazwy()
     n.nazwy[0] = QStringLiteral("ustawowe");
     n.nazwy[1] = QStringLiteral("zmienione");
     n.nazwy[3] = QStringLiteral("Odsetki za opóźnienie w transakcjach handlowych");
-    const NazwyTabel zapisane = m.ZapiszNazwy(n);
+    QVERIFY(m.ZapiszNazwy(n, std::nullopt).zapisano);
+    const NazwyTabel zapisane = n.jakZapisane();
     QCOMPARE(zapisane.nazwy[1], QStringLiteral("Razarad umowne"));
     QCOMPARE(zapisane.nazwy[3], n.nazwy[3].left(30));
     const QByteArray plik = CzytajPlik(f.plik("RAZARAD/nazwy.dat"));
@@ -129,7 +134,7 @@ void TestMagazynuTabel::kolor()
     FolderTestowy f;
     MagazynTabel m(f.sciezka());
     QVERIFY(!m.IstniejeKolor(6));
-    m.ZapiszKolor(6, QColor(0xAA, 0xBB, 0xCC));
+    QVERIFY(m.ZapiszKolor(6, QColor(0xAA, 0xBB, 0xCC), std::nullopt).zapisano);
     QVERIFY(m.IstniejeKolor(6));
     QCOMPARE(CzytajPlik(f.plik("RAZARAD/kolor6.dat")), QByteArray("\xAA\xBB\xCC\x00", 4));
     QCOMPARE(m.CzytajKolor(6), QColor(0xAA, 0xBB, 0xCC));
@@ -144,6 +149,113 @@ void TestMagazynuTabel::brakFolderuRazarad()
     } catch (const BladWeWy &) {
     }
     QVERIFY(QDir(f.sciezka()).isEmpty());
+}
+
+namespace {
+
+// One kind of shared file, driven alike: read it as a workstation does, save version k of it.
+struct RodzajPliku
+{
+    QString plik;
+    std::function<StanPliku(const MagazynTabel &)> czytaj;
+    std::function<WynikZapisu(const MagazynTabel &, int, const std::optional<StanPliku> &)> zapisz;
+    std::function<int(const MagazynTabel &)> wersja;
+};
+
+RodzajPliku Rodzaj(const QString &nazwa)
+{
+    if (nazwa == QLatin1String("tabela"))
+        return {"RAZARAD/razarad3.dat",
+                [](const MagazynTabel &m) {
+                    StanPliku s;
+                    m.CzytajTabele(3, &s);
+                    return s;
+                },
+                [](const MagazynTabel &m, int k, const std::optional<StanPliku> &o) {
+                    TabelaOdsetek t;
+                    t.pole(3, 1) = QString::number(k);
+                    return m.ZapiszTabele(3, t, o);
+                },
+                [](const MagazynTabel &m) { return m.CzytajTabele(3).pole(3, 1).toInt(); }};
+    if (nazwa == QLatin1String("nazwy"))
+        return {"RAZARAD/nazwy.dat",
+                [](const MagazynTabel &m) {
+                    StanPliku s;
+                    m.CzytajNazwy(&s);
+                    return s;
+                },
+                [](const MagazynTabel &m, int k, const std::optional<StanPliku> &o) {
+                    NazwyTabel n;
+                    n.nazwy[0] = QString::number(k);
+                    return m.ZapiszNazwy(n, o);
+                },
+                [](const MagazynTabel &m) { return m.CzytajNazwy().nazwy[0].toInt(); }};
+    return {"RAZARAD/kolor3.dat",
+            [](const MagazynTabel &m) {
+                StanPliku s;
+                m.CzytajKolor(3, &s);
+                return s;
+            },
+            [](const MagazynTabel &m, int k, const std::optional<StanPliku> &o) {
+                return m.ZapiszKolor(3, QColor(k, 0, 0), o);
+            },
+            [](const MagazynTabel &m) { return m.CzytajKolor(3).red(); }};
+}
+
+} // namespace
+
+void TestMagazynuTabel::dwieStacje_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::newRow("table") << "tabela";
+    QTest::newRow("names") << "nazwy";
+    QTest::newRow("colour") << "kolor";
+}
+
+// Two workstations over one folder: a save writes only over the file as its workstation last saw it.
+void TestMagazynuTabel::dwieStacje()
+{
+    QFETCH(QString, rodzaj);
+    const RodzajPliku r = Rodzaj(rodzaj);
+    FolderTestowy f;
+    const MagazynTabel a(f.sciezka()), b(f.sciezka());
+    a.UtworzBrakujaceKolory();
+    a.UtworzBrakujaceNazwy();
+    a.UtworzBrakujaceTabele();
+
+    const StanPliku odczytA = r.czytaj(a), odczytB = r.czytaj(b);
+    const WynikZapisu zapisA = r.zapisz(a, 1, odczytA);
+    QVERIFY(zapisA.zapisano);
+    QCOMPARE(zapisA.stan, r.czytaj(b)); // as written is as the next reader sees it
+
+    // B read before A saved: nothing written, and B learns the version that stands in its way.
+    const WynikZapisu odmowa = r.zapisz(b, 2, odczytB);
+    QVERIFY(!odmowa.zapisano);
+    QCOMPARE(odmowa.stan, zapisA.stan);
+    QCOMPARE(r.wersja(a), 1);
+    // Overwriting exactly that version is allowed; A's view is then out of date in turn.
+    const WynikZapisu zapisB = r.zapisz(b, 2, odmowa.stan);
+    QVERIFY(zapisB.zapisano);
+    QCOMPARE(r.wersja(a), 2);
+    QVERIFY(!r.zapisz(a, 3, zapisA.stan).zapisano);
+    QCOMPARE(r.wersja(a), 2);
+
+    // The same bytes written again elsewhere lose nothing: no refusal.
+    const StanPliku ponownie = r.czytaj(a);
+    QVERIFY(r.zapisz(b, 2, zapisB.stan).zapisano);
+    QVERIFY(r.zapisz(a, 4, ponownie).zapisano);
+    QCOMPARE(r.wersja(b), 4);
+
+    // A file removed since it was read has changed too, and is not made again unasked.
+    const StanPliku przedUsunieciem = r.czytaj(a);
+    QVERIFY(QFile::remove(f.plik(r.plik)));
+    const WynikZapisu poUsunieciu = r.zapisz(a, 5, przedUsunieciem);
+    QVERIFY(!poUsunieciu.zapisano);
+    QVERIFY(!poUsunieciu.stan.istnieje);
+    QVERIFY(!QFile::exists(f.plik(r.plik)));
+    QVERIFY(r.zapisz(a, 5, poUsunieciu.stan).zapisano);
+    QCOMPARE(r.wersja(b), 5);
+    QVERIFY(!QFile::exists(f.plik("RAZARAD/zapis.lck"))); // the lock goes with each save
 }
 
 QTEST_MAIN(TestMagazynuTabel)

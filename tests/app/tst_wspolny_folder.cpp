@@ -1,0 +1,338 @@
+// Two workstations over one shared folder: two main windows started in network mode over the folder
+// "serwer" of the test. A save meets the other workstation's version with a question whose Enter keeps
+// it, and the user's rows are then in a message and on the clipboard; a save that cannot get the
+// folder's lock keeps the rows on screen.
+#include "okno_testowe.h"
+#include "platform/blokada.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QLockFile>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QString PytanieTabeli = QStringLiteral(
+    "Tabela 1 została w międzyczasie zmieniona na innym stanowisku. Zapisać Twoją wersję w jej miejsce?");
+const QString Zapisana = QStringLiteral("Aktualna tabela odsetkowa została zapisana.");
+
+QByteArray Slot(int n, const QString &tekst)
+{
+    return OczekiwanePole(n, tekst.toLatin1());
+}
+
+void UstawWiersz(Todsetki_f &okno, int wiersz, const QStringList &komorki)
+{
+    for (int k = 0; k < komorki.size(); ++k)
+        okno.od.ustawKomorke(k, wiersz, komorki.at(k));
+}
+
+struct DwieStacje
+{
+    DwieStacje()
+    {
+        siec = t.folder.plik("serwer");
+        QDir(t.folder.sciezka()).mkpath("serwer/Admini");
+        QDir(t.folder.sciezka()).mkpath("serwer/RAZARAD");
+        ZapiszPlik(siec + "/Admini/siec.dat", QByteArray(403, '\0'));
+        ZapiszPlik(t.folder.plik("Admini/siec.dat"),
+                   QByteArray(1, '\2') + Slot(200, t.folder.sciezka()) + Slot(200, siec));
+        a = &t.uruchom();
+        b = std::make_unique<Todsetki_f>();
+        t.skrypt.komunikaty.clear();
+    }
+    ~DwieStacje() { b.reset(); }
+
+    Ui::Todsetki_f &uiA() { return *a->ui(); }
+    Ui::Todsetki_f &uiB() { return *b->ui(); }
+    // The rate of row `wiersz` (1..200) of the shared table 1, as its file holds it.
+    QString stawka(int wiersz) const
+    {
+        const QByteArray pole =
+            CzytajPlik(siec + "/RAZARAD/razarad1.dat").mid(3 * 2400 + (wiersz - 1) * 12, 12);
+        return QString::fromLatin1(pole.mid(1, quint8(pole.at(0))));
+    }
+    QStringList teksty() const
+    {
+        QStringList wynik;
+        for (const PlatformaSkryptowa::Pokazany &k : t.skrypt.komunikaty)
+            wynik << k.tekst;
+        return wynik;
+    }
+
+    OknoTestowe t;
+    QString siec;
+    Todsetki_f *a = nullptr;
+    std::unique_ptr<Todsetki_f> b;
+};
+
+} // namespace
+
+class TestWspolnegoFolderu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabelaZmienionaGdzieIndziej_data();
+    void tabelaZmienionaGdzieIndziej();
+    void zmianaPodczasPytania();
+    void bezWlasnychZmian();
+    void zmianaPrzyOpuszczeniuTabeli_data();
+    void zmianaPrzyOpuszczeniuTabeli();
+    void nazwyIKolor();
+    void zajetaBlokada();
+};
+
+void TestWspolnegoFolderu::tabelaZmienionaGdzieIndziej_data()
+{
+    QTest::addColumn<bool>("czytaPoZapisieA");  // B shows table 1 read again after A's save
+    QTest::addColumn<QList<int>>("odpowiedzi"); // empty: Enter, the default
+    QTest::addColumn<bool>("pytanie");
+    QTest::addColumn<QString>("wiersz1"); // rate of row 1 in the file afterwards: A's
+    QTest::addColumn<QString>("wiersz2"); // rate of row 2 in the file afterwards: B's
+    QTest::newRow("read before A saved, Enter keeps A's change") << false << QList<int>{} << true << "11.25"
+                                                                 << "";
+    QTest::newRow("read before A saved, Yes overwrites it")
+        << false << QList<int>{int(Odpowiedz::Tak)} << true << ""
+        << "9";
+    QTest::newRow("read after A saved: no question") << true << QList<int>{} << false << "11.25"
+                                                     << "9";
+}
+
+void TestWspolnegoFolderu::tabelaZmienionaGdzieIndziej()
+{
+    QFETCH(bool, czytaPoZapisieA);
+    QFETCH(QList<int>, odpowiedzi);
+    QFETCH(bool, pytanie);
+    QFETCH(QString, wiersz1);
+    QFETCH(QString, wiersz2);
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    UstawWiersz(*s.a, 0, {"2024-01-01", "", "365", "11.25"});
+    s.uiA().sb->click();
+    QCOMPARE(s.teksty(), QStringList{Zapisana});
+    if (czytaPoZapisieA) {
+        s.uiB().r3->click();
+        s.uiB().r1->click();
+    }
+    UstawWiersz(*s.b, 1, {"2024-07-01", "", "365", "9"});
+    skrypt.komunikaty.clear();
+    for (const int o : odpowiedzi)
+        skrypt.odpowiedzi.append(Odpowiedz(o));
+    s.uiB().sb->click();
+    QVERIFY2(skrypt.bledy.isEmpty(), qPrintable(skrypt.bledy.join('\n')));
+    QCOMPARE(s.stawka(1), wiersz1);
+    QCOMPARE(s.stawka(2), wiersz2);
+    QVERIFY(!s.b->TabelaZmieniona()); // saved, or replaced by what the file holds
+    QCOMPARE(s.b->od.komorka(3, 0), wiersz1);
+    QCOMPARE(s.b->od.komorka(3, 1), wiersz2);
+    if (!pytanie) {
+        QCOMPARE(s.teksty(), QStringList{Zapisana});
+        return;
+    }
+    const PlatformaSkryptowa::Pokazany zapytanie = skrypt.komunikaty.value(0);
+    QCOMPARE(zapytanie.tytul, QStringLiteral("Pytanie"));
+    QCOMPARE(zapytanie.tekst, PytanieTabeli);
+    QCOMPARE(zapytanie.przyciski, Przyciski::TakNie);
+    QCOMPARE(zapytanie.domyslna, Odpowiedz::Nie); // Enter loses nothing
+    if (!odpowiedzi.isEmpty()) {
+        QCOMPARE(s.teksty(), (QStringList{PytanieTabeli, Zapisana}));
+        return;
+    }
+
+    // B's row lost nothing: it is in the message and, with B's whole table, on the clipboard.
+    QCOMPARE(skrypt.komunikaty.size(), 2);
+    QCOMPARE(skrypt.komunikaty[1].tytul, QStringLiteral("Informacja"));
+    QCOMPARE(skrypt.komunikaty[1].tekst,
+             QStringLiteral("Pokazano tabelę 1 w wersji zapisanej na innym stanowisku.\rTwoją wersję tabeli "
+                            "skopiowano do schowka: Ctrl+V w pierwszej komórce tabeli wstawi ją z "
+                            "powrotem.\r\rTwoje niezapisane wiersze:\rwiersz 2: 2024-07-01 |  | 365 | 9"));
+    const QStringList schowek = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(schowek.size(), 200);
+    QCOMPARE(schowek[0], QStringLiteral("\t\t\t\t"));
+    QCOMPARE(schowek[1], QStringLiteral("2024-07-01\t\t365\t9\t"));
+
+    // As the message says: Ctrl+V in the first cell puts B's version back, and B, having read A's,
+    // saves it without a question (here over A's row, B's own choice).
+    s.uiB().od->setCurrentCell(0, 0);
+    QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(s.uiB().od, &ctrlV);
+    QCOMPARE(s.b->od.komorka(3, 0), QString());
+    QCOMPARE(s.b->od.komorka(4, 0), QString()); // A's row number goes with A's row
+    QCOMPARE(s.b->od.komorka(3, 1), QStringLiteral("9"));
+    skrypt.komunikaty.clear();
+    s.uiB().sb->click();
+    QCOMPARE(s.teksty(), QStringList{Zapisana});
+    QCOMPARE(s.stawka(2), QStringLiteral("9"));
+}
+
+// The file changes again while B is being asked: Yes overwrites only the version B was asked about,
+// so B is asked once more.
+void TestWspolnegoFolderu::zmianaPodczasPytania()
+{
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    UstawWiersz(*s.a, 0, {"2024-01-01", "", "365", "11.25"});
+    s.uiA().sb->click();
+    int pytania = 0;
+    skrypt.przyOknie = [&] {
+        if (skrypt.komunikaty.constLast().tekst == PytanieTabeli && ++pytania == 1) {
+            s.a->od.ustawKomorke(3, 0, QStringLiteral("12"));
+            s.uiA().sb->click();
+        }
+    };
+    UstawWiersz(*s.b, 1, {"2024-07-01", "", "365", "9"});
+    skrypt.komunikaty.clear();
+    skrypt.odpowiedzi = {Odpowiedz::Tak, Odpowiedz::Tak};
+    s.uiB().sb->click();
+    QCOMPARE(s.teksty(), (QStringList{PytanieTabeli, Zapisana, PytanieTabeli, Zapisana}));
+    QCOMPARE(s.stawka(1), QString());
+    QCOMPARE(s.stawka(2), QStringLiteral("9"));
+}
+
+// "Zapisz tabelę" with nothing typed, after A saved: Enter shows A's version and leaves the clipboard
+// alone, as B has nothing of its own to keep.
+void TestWspolnegoFolderu::bezWlasnychZmian()
+{
+    DwieStacje s;
+    UstawWiersz(*s.a, 0, {"2024-01-01", "", "365", "11.25"});
+    s.uiA().sb->click();
+    QGuiApplication::clipboard()->setText(QStringLiteral("poprzedni"));
+    s.t.skrypt.komunikaty.clear();
+    s.uiB().sb->click();
+    QCOMPARE(s.teksty(),
+             (QStringList{PytanieTabeli,
+                          QStringLiteral("Pokazano tabelę 1 w wersji zapisanej na innym stanowisku.")}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("poprzedni"));
+    QCOMPARE(s.b->od.komorka(3, 0), QStringLiteral("11.25"));
+    QCOMPARE(s.stawka(1), QStringLiteral("11.25"));
+}
+
+void TestWspolnegoFolderu::zmianaPrzyOpuszczeniuTabeli_data()
+{
+    QTest::addColumn<QString>("akcja");
+    QTest::newRow("switching to table 3") << "r3";
+    QTest::newRow("closing") << "sb8";
+}
+
+// Leaving a table with unsaved edits: "Zapisać zmiany w tabeli 1?" Yes meets A's version; Enter keeps
+// it and B stays where it was, showing it.
+void TestWspolnegoFolderu::zmianaPrzyOpuszczeniuTabeli()
+{
+    QFETCH(QString, akcja);
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    UstawWiersz(*s.a, 0, {"2024-01-01", "", "365", "11.25"});
+    s.uiA().sb->click();
+    UstawWiersz(*s.b, 1, {"2024-07-01", "", "365", "9"});
+    skrypt.komunikaty.clear();
+    const QString zmiany = QStringLiteral("Zapisać zmiany w tabeli 1?");
+    QStringList pytania{zmiany, PytanieTabeli};
+    if (akcja == QLatin1String("sb8")) {
+        skrypt.odpowiedzi = {Odpowiedz::Tak, Odpowiedz::Tak}; // "Koniec pracy ?", then save the changes
+        pytania.prepend(QStringLiteral("Koniec pracy ?"));
+    } else {
+        skrypt.odpowiedzi = {Odpowiedz::Tak};
+    }
+    s.b->findChild<QAbstractButton *>(akcja)->click();
+    QCOMPARE(s.teksty().mid(0, pytania.size()), pytania);
+    QCOMPARE(skrypt.komunikaty.size(), pytania.size() + 1); // and the message with B's rows
+    QVERIFY(!skrypt.zakonczono);
+    QVERIFY(s.uiB().r1->isChecked());
+    QCOMPARE(s.b->TabelaWSiatce(), 1);
+    QCOMPARE(s.b->od.komorka(3, 0), QStringLiteral("11.25"));
+    QCOMPARE(s.stawka(1), QStringLiteral("11.25"));
+    QCOMPARE(s.stawka(2), QString());
+}
+
+void TestWspolnegoFolderu::nazwyIKolor()
+{
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    // A saves a name while B has the names panel open.
+    s.uiB().sb12->click();
+    s.uiA().sb12->click();
+    s.a->nazwy.ustawKomorke(1, 4, QStringLiteral("handlowe"));
+    s.uiA().BitBtn16->click();
+    QCOMPARE(s.uiA().r4->text(), QStringLiteral("handlowe"));
+
+    // B's own name meets A's: asked, and Enter keeps A's names on the panel, still open.
+    s.b->nazwy.ustawKomorke(1, 5, QStringLiteral("ustawowe"));
+    skrypt.komunikaty.clear();
+    s.uiB().BitBtn16->click();
+    QCOMPARE(skrypt.komunikaty.value(0).tekst,
+             QStringLiteral("Nazwy przyjazne tabel zostały w międzyczasie zmienione na innym stanowisku. "
+                            "Zapisać Twoją wersję w ich miejsce?"));
+    QCOMPARE(skrypt.komunikaty.value(0).domyslna, Odpowiedz::Nie);
+    QCOMPARE(
+        skrypt.komunikaty.value(1).tekst,
+        QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym stanowisku.\rTwoje "
+                       "nazwy skopiowano do schowka.\r\rTwoje niezapisane nazwy:\rOpcja nr 5: ustawowe"));
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(4),
+             QStringLiteral("ustawowe"));
+    QVERIFY(!s.uiB().Panel18->isHidden());
+    QCOMPARE(s.b->nazwy.komorka(1, 4), QStringLiteral("handlowe"));
+    QCOMPARE(s.b->nazwy.komorka(1, 5), QString());
+    QCOMPARE(s.uiB().r4->text(), QStringLiteral("handlowe"));
+    // Typed again over the names now shown: saved without a question, A's name kept.
+    s.b->nazwy.ustawKomorke(1, 5, QStringLiteral("ustawowe"));
+    skrypt.komunikaty.clear();
+    s.uiB().BitBtn16->click();
+    QVERIFY(skrypt.komunikaty.isEmpty());
+    QVERIFY(s.uiB().Panel18->isHidden());
+    QCOMPARE(s.b->Magazyn().CzytajNazwy().nazwy[3], QStringLiteral("handlowe"));
+    QCOMPARE(s.b->Magazyn().CzytajNazwy().nazwy[4], QStringLiteral("ustawowe"));
+
+    // Names saved elsewhere before the panel opens are the ones it shows, so Powrót asks nothing.
+    s.uiA().sb12->click(); // A still shows its own save: B's name comes with the opening
+    QCOMPARE(s.a->nazwy.komorka(1, 5), QStringLiteral("ustawowe"));
+    s.a->nazwy.ustawKomorke(1, 6, QStringLiteral("podatkowe"));
+    s.uiA().BitBtn16->click();
+    s.uiB().sb12->click();
+    QCOMPARE(s.b->nazwy.komorka(1, 6), QStringLiteral("podatkowe"));
+    skrypt.komunikaty.clear();
+    s.uiB().BitBtn16->click();
+    QVERIFY(skrypt.komunikaty.isEmpty());
+    QCOMPARE(s.b->Magazyn().CzytajNazwy().nazwy[5], QStringLiteral("podatkowe"));
+
+    // A colour A stores while B's colour dialog is open: Enter keeps A's colour, shown in B's grid.
+    skrypt.przyOknie = [&] {
+        skrypt.przyOknie = nullptr;
+        skrypt.kolory = {QColor(0x11, 0x22, 0x33)};
+        s.uiA().sb7->click();
+        skrypt.kolory = {QColor(0xAA, 0xBB, 0xCC)};
+    };
+    skrypt.komunikaty.clear();
+    s.uiB().sb7->click();
+    QCOMPARE(s.teksty(), QStringList{QStringLiteral("Kolor tabeli 1 został w międzyczasie zmieniony na innym "
+                                                    "stanowisku. Zapisać Twój kolor w jego miejsce?")});
+    QCOMPARE(skrypt.komunikaty.value(0).domyslna, Odpowiedz::Nie);
+    QCOMPARE(s.b->od.kolorTekstu(), QColor(0x11, 0x22, 0x33));
+    QCOMPARE(CzytajPlik(s.siec + "/RAZARAD/kolor1.dat"), QByteArray("\x11\x22\x33\x00", 4));
+}
+
+// Another workstation holds the folder's lock past the wait: the save says so and the rows stay.
+void TestWspolnegoFolderu::zajetaBlokada()
+{
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    const QString plikBlokady = s.siec + "/RAZARAD/" + BlokadaZapisu::NazwaPliku;
+    QLockFile inna(plikBlokady);
+    QVERIFY(inna.tryLock());
+    UstawWiersz(*s.b, 1, {"2024-07-01", "", "365", "9"});
+    s.uiB().sb->click();
+    QCOMPARE(skrypt.bledy, QStringList{BlokadaZapisu::TekstZajetej(plikBlokady)});
+    QCOMPARE(s.b->od.komorka(3, 1), QStringLiteral("9"));
+    QVERIFY(s.b->TabelaZmieniona());
+    QCOMPARE(s.stawka(2), QString());
+    // Once it is free the same rows are saved.
+    inna.unlock();
+    skrypt.komunikaty.clear();
+    s.uiB().sb->click();
+    QCOMPARE(s.teksty(), QStringList{Zapisana});
+    QCOMPARE(s.stawka(2), QStringLiteral("9"));
+}
+
+QTEST_MAIN(TestWspolnegoFolderu)
+#include "tst_wspolny_folder.moc"

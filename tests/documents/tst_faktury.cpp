@@ -1,0 +1,396 @@
+// A debtor's invoices computed as a note or a demand computes them, with figures worked by hand. The
+// table charges 36.5 % on base 365 until 2024-01-31 (1.00 a day on 1000.00) and 73 % from 2024-02-01
+// (2.00 a day); the EUR rate of 2024-01 is 4.3000, so 40, 70 and 100 EUR are 172.00, 301.00 and 430.00.
+// Also the account check and the amount in words.
+#include "documents/faktury.h"
+#include "documents/rachunek.h"
+#include "documents/slownie.h"
+#include "documents/wydruk_dokumentu.h"
+
+#include <QtTest>
+
+namespace {
+
+ZrodloStawek Zrodlo()
+{
+    ZrodloStawek z;
+    z.tabela.resize(LiczbaWierszyTabeli);
+    z.tabela[0] = {QStringLiteral("2023-01-01"), QStringLiteral("2024-01-31"), QStringLiteral("365"),
+                   QStringLiteral("36.5")};
+    z.tabela[1] = {QStringLiteral("2024-02-01"), QString(), QStringLiteral("365"), QStringLiteral("73")};
+    z.dataDzisiejsza = QStringLiteral("2024-02-15");
+    return z;
+}
+
+KursyEuro Kursy()
+{
+    KursyEuro k;
+    k.Dodaj({{QStringLiteral("2024-01"), QStringLiteral("2024-01-31"), QStringLiteral("021/A/NBP/2024"),
+              43000, QString()}});
+    return k;
+}
+
+// "FV/1;1000.00;2024-01-10;2024-01-20;" as the five texts of a row.
+Faktura F(const QString &opis)
+{
+    const QStringList p = opis.split(QLatin1Char(';'));
+    return {p.value(0), p.value(1), p.value(2), p.value(3), p.value(4)};
+}
+
+DaneNoty Dane(const QVector<Faktura> &faktury, bool art115 = true, bool rekompensata = false)
+{
+    DaneNoty d;
+    d.faktury = faktury;
+    d.art115 = art115;
+    d.rekompensata = rekompensata;
+    d.doDnia = QStringLiteral("2024-02-29");
+    d.zrodlo = Zrodlo();
+    return d;
+}
+
+PozycjaFaktury Jedna(const Faktura &f, bool art115 = true, bool rekompensata = false)
+{
+    const WynikNoty w = WyliczNote(Dane({f}, art115, rekompensata), Kursy());
+    if (!w.pozycje || w.pozycje->size() != 1)
+        qWarning() << "no single row:" << w.komunikat;
+    return w.pozycje ? w.pozycje->value(0) : PozycjaFaktury();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StanFaktury)
+
+class TestFaktur : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pozycja_data();
+    void pozycja();
+    void dokument();
+    void rekompensata_data();
+    void rekompensata();
+    void bledy_data();
+    void bledy();
+    void rachunek_data();
+    void rachunek();
+    void slownie_data();
+    void slownie();
+    void uklad();
+};
+
+void TestFaktur::pozycja_data()
+{
+    QTest::addColumn<QString>("faktura");
+    QTest::addColumn<bool>("art115");
+    QTest::addColumn<StanFaktury>("stan");
+    QTest::addColumn<QString>("okres"); // "first..last days interest"
+    QTest::addColumn<QString>("koniecTerminu");
+
+    using S = StanFaktury;
+    QTest::newRow("paid late") << "FV/1;1000.00;2024-01-10;2024-01-20;" << true << S::ZaplaconaPoTerminie
+                               << "2024-01-11..2024-01-20 10 10.00"
+                               << "2024-01-10";
+    QTest::newRow("paid on the due day")
+        << "FV/2;500;2024-01-10;2024-01-10;" << true << S::ZaplaconaWTerminie << ".. 0 0.00"
+        << "2024-01-10";
+    QTest::newRow("paid before the due day")
+        << "FV/2;500;2024-01-10;2024-01-05;" << true << S::ZaplaconaWTerminie << ".. 0 0.00"
+        << "2024-01-10";
+    // To the document's day: 24 days at 2.00 a day on 1000.00.
+    QTest::newRow("unpaid") << "FV/3;2000;2024-02-05;;" << true << S::Niezaplacona
+                            << "2024-02-06..2024-02-29 24 96.00"
+                            << "2024-02-05";
+    QTest::newRow("unpaid, not due yet")
+        << "FV/3;2000;2024-03-15;;" << true << S::PrzedTerminem << ".. 0 0.00"
+        << "2024-03-15";
+    QTest::newRow("unpaid, due on that day")
+        << "FV/3;2000;2024-02-29;;" << true << S::PrzedTerminem << ".. 0 0.00"
+        << "2024-02-29";
+    // Saturday 2023-12-30, Sunday, New Year's Day: the deadline ends on Tuesday 2024-01-02.
+    QTest::newRow("due on a day off") << "FV/4;1000;2023-12-30;2024-01-12;" << true << S::ZaplaconaPoTerminie
+                                      << "2024-01-03..2024-01-12 10 10.00"
+                                      << "2024-01-02";
+    QTest::newRow("due on a day off, no shift") << "FV/4;1000;2023-12-30;2024-01-12;" << false
+                                                << S::ZaplaconaPoTerminie << "2023-12-31..2024-01-12 13 13.00"
+                                                << "2023-12-30";
+    QTest::newRow("paid on the shifted day")
+        << "FV/4;1000;2023-12-30;2024-01-02;" << true << S::ZaplaconaWTerminie << ".. 0 0.00"
+        << "2024-01-02";
+    // 6 days at 1.00 in January, 4 at 2.00 in February.
+    QTest::newRow("rate change inside the delay")
+        << "FV/5;1000;2024-01-25;2024-02-04;" << true << S::ZaplaconaPoTerminie
+        << "2024-01-26..2024-02-04 10 14.00"
+        << "2024-01-25";
+    // 1234.56 × 0.365 × 7 / 365 = 8.64192.
+    QTest::newRow("rounded to the grosz") << "FV/6;1 234,56 zł;2024-01-10;2024-01-17;" << true
+                                          << S::ZaplaconaPoTerminie << "2024-01-11..2024-01-17 7 8.64"
+                                          << "2024-01-10";
+    QTest::newRow("dates DD.MM.RRRR") << "FV/7;1000;10.01.2024;20.01.2024;" << true << S::ZaplaconaPoTerminie
+                                      << "2024-01-11..2024-01-20 10 10.00"
+                                      << "2024-01-10";
+}
+
+void TestFaktur::pozycja()
+{
+    QFETCH(QString, faktura);
+    QFETCH(bool, art115);
+    const PozycjaFaktury p = Jedna(F(faktura), art115);
+    QTEST(p.stan, "stan");
+    QTEST(QStringLiteral("%1..%2 %3 %4").arg(p.odDnia, p.doDnia).arg(p.dni).arg(TekstGroszy(p.odsetki)),
+          "okres");
+    QTEST(p.koniecTerminu, "koniecTerminu");
+    QCOMPARE(p.naleznosc(), p.stan == StanFaktury::Niezaplacona ? p.kwota : 0);
+}
+
+void TestFaktur::dokument()
+{
+    const QVector<Faktura> faktury{F("FV/1;1000.00;2024-01-10;2024-01-20;"),
+                                   F("FV/2;500;2024-01-10;2024-01-10;"),
+                                   Faktura(),
+                                   F("FV/3;2000;2024-02-05;;"),
+                                   F("FV/4;1000;2023-12-30;2024-01-12;"),
+                                   F("FV/8;700;2024-03-15;;")};
+    const WynikNoty w = WyliczNote(Dane(faktury), Kursy());
+    QVERIFY2(w.pozycje, qPrintable(w.komunikat));
+    const QVector<PozycjaFaktury> &p = *w.pozycje;
+    // Every invoice is a row of the window, the empty row is none; rows keep their numbers.
+    QCOMPARE(p.size(), 5);
+    QCOMPARE(p[2].wiersz, 4);
+
+    // A note: the two paid late; a demand adds the unpaid one with its principal.
+    const SumyDokumentu nota = Sumy(p, RodzajDokumentu::Nota);
+    QCOMPARE(nota.pozycje, 2);
+    QCOMPARE(nota.naleznosc, 0);
+    QCOMPARE(nota.odsetki, 2000);
+    QCOMPARE(nota.razem(), 2000);
+    const SumyDokumentu wezwanie = Sumy(p, RodzajDokumentu::Wezwanie);
+    QCOMPARE(wezwanie.pozycje, 3);
+    QCOMPARE(wezwanie.naleznosc, 200000);
+    QCOMPARE(wezwanie.odsetki, 11600);
+    QCOMPARE(wezwanie.razem(), 211600);
+
+    QCOMPARE(KolumnyWyniku(p[1]), (QStringList{"", "", "", "", "", "zapłacona w terminie"}));
+    QCOMPARE(KolumnyWyniku(p[3]), (QStringList{"2024-01-03", "2024-01-12", "10", "10.00", "",
+                                               "termin przesunięty na 2024-01-02 (art. 115 KC)"}));
+    QCOMPARE(KolumnyWyniku(p[4]), (QStringList{"", "", "", "", "", "termin jeszcze nie minął"}));
+
+    // The memory: one row per invoice of the document, its number as the note.
+    const QVector<WpisPamieci> wpisy = WpisyDokumentu(p, RodzajDokumentu::Wezwanie);
+    QCOMPARE(wpisy.size(), 3);
+    QCOMPARE(wpisy[1].Naleznosc.trimmed(), QStringLiteral("2000.00"));
+    QCOMPARE(wpisy[1].Razarad.trimmed(), QStringLiteral("96.00"));
+    QCOMPARE(wpisy[1].IleDni.trimmed(), QStringLiteral("24"));
+    QCOMPARE(wpisy[1].OdDnia, QStringLiteral("2024-02-06"));
+    QCOMPARE(wpisy[1].Uwagi, QStringLiteral("faktura FV/3"));
+}
+
+void TestFaktur::rekompensata_data()
+{
+    QTest::addColumn<QString>("faktura");
+    QTest::addColumn<QString>("rekompensata"); // grosze, or the reason there is none
+    QTest::newRow("5000.00: 40 EUR") << "A;5000.00;2024-02-05;2024-02-10;2024-01-02"
+                                     << "172.00";
+    QTest::newRow("5000.01: 70 EUR") << "A;5000.01;2024-02-05;2024-02-10;2024-01-02"
+                                     << "301.00";
+    QTest::newRow("49999.99: 70 EUR") << "A;49999.99;2024-02-05;2024-02-10;2024-01-02"
+                                      << "301.00";
+    QTest::newRow("50000.00: 100 EUR") << "A;50000;2024-02-05;2024-02-10;2024-01-02"
+                                       << "430.00";
+    QTest::newRow("concluded in 2019: 40 EUR") << "A;60000;2024-02-05;2024-02-10;2019-12-31"
+                                               << "172.00";
+    QTest::newRow("unpaid") << "A;100;2024-02-05;;2024-01-02"
+                            << "172.00";
+    QTest::newRow("concluded before the act") << "A;1000;2024-02-05;2024-02-10;2013-04-27"
+                                              << "bez rekompensaty: transakcja sprzed 28.04.2013";
+    QTest::newRow("paid in time") << "A;1000;2024-02-05;2024-02-05;2024-01-02"
+                                  << "";
+}
+
+void TestFaktur::rekompensata()
+{
+    QFETCH(QString, faktura);
+    QFETCH(QString, rekompensata);
+    const PozycjaFaktury p = Jedna(F(faktura), true, true);
+    const QString wynik = p.rekompensata ? TekstGroszy(p.groszeRekompensaty()) : p.bezRekompensaty;
+    QCOMPARE(wynik, rekompensata);
+    if (p.rekompensata) {
+        // Its memory row follows the invoice's.
+        const QVector<WpisPamieci> wpisy = WpisyDokumentu({p}, RodzajDokumentu::Wezwanie);
+        QCOMPARE(wpisy.size(), 2);
+        QCOMPARE(wpisy[1].Razarad.trimmed(), rekompensata);
+        QVERIFY(wpisy[1].Uwagi.startsWith(QStringLiteral("rekompensata ")));
+    }
+}
+
+void TestFaktur::bledy_data()
+{
+    QTest::addColumn<QStringList>("faktury");
+    QTest::addColumn<bool>("rekompensata");
+    QTest::addColumn<QString>("doDnia");
+    QTest::addColumn<QString>("komunikat");
+    const QString d = QStringLiteral("2024-02-29");
+    QTest::newRow("amount unreadable") << QStringList{";", "FV/9;12,345,6;2024-01-10;;"} << false << d
+                                       << "Wiersz 2 (faktura FV/9): nieczytelna kwota „12,345,6”.";
+    QTest::newRow("amount zero") << QStringList{"FV/9;0,00;2024-01-10;;"} << false << d
+                                 << "Wiersz 1 (faktura FV/9): kwota „0,00” nie jest większa od zera.";
+    QTest::newRow("amount negative") << QStringList{"FV/9;-100;2024-01-10;;"} << false << d
+                                     << "Wiersz 1 (faktura FV/9): kwota „-100” nie jest większa od zera.";
+    QTest::newRow("no number") << QStringList{";100;2024-01-10;;"} << false << d
+                               << "Wiersz 1: brak numeru faktury.";
+    QTest::newRow("no due date") << QStringList{"FV/9;100;;;"} << false << d
+                                 << "Wiersz 1 (faktura FV/9): brak daty: termin płatności.";
+    QTest::newRow("no calendar day")
+        << QStringList{"FV/9;100;2024-02-30;;"} << false << d
+        << "Wiersz 1 (faktura FV/9): termin płatności „2024-02-30” nie jest datą RRRR-MM-DD ani DD.MM.RRRR.";
+    QTest::newRow("payment date")
+        << QStringList{"FV/9;100;2024-01-10;20-01-2024;"} << false << d
+        << "Wiersz 1 (faktura FV/9): data zapłaty „20-01-2024” nie jest datą RRRR-MM-DD ani DD.MM.RRRR.";
+    QTest::newRow("before the table") << QStringList{"FV/9;100;2022-06-01;2022-06-10;"} << false << d
+                                      << "Wiersz 1 (faktura FV/9): odsetki od 2022-06-02 do 2022-06-10: "
+                                         "Podana data początkowa nie występuje "
+                                         "w tabeli odsetek.";
+    QTest::newRow("no transaction date")
+        << QStringList{"FV/9;100;2024-02-05;2024-02-10;"} << true << d
+        << "Wiersz 1 (faktura FV/9): brak daty zawarcia transakcji, potrzebnej do rekompensaty.";
+    QTest::newRow("no EUR rate")
+        << QStringList{"FV/9;100;2024-03-05;;2024-01-02"} << true << "2024-03-20"
+        << "Wiersz 1 (faktura FV/9): brak kursu EUR z ostatniego dnia roboczego miesiąca "
+           "2024-02, potrzebnego do rekompensaty (kurs można dopisać w oknie "
+           "rekompensaty).";
+    QTest::newRow("empty list") << QStringList{";;;;", ""} << false << d << "Lista faktur jest pusta.";
+    QTest::newRow("interest date") << QStringList{"FV/9;100;2024-01-10;;"} << false << "2024-13-01"
+                                   << TekstyDokumentu::ZlaDataDoDnia;
+}
+
+void TestFaktur::bledy()
+{
+    QFETCH(QStringList, faktury);
+    QFETCH(bool, rekompensata);
+    QFETCH(QString, doDnia);
+    QVector<Faktura> lista;
+    for (const QString &f : faktury)
+        lista << F(f);
+    DaneNoty dane = Dane(lista, true, rekompensata);
+    dane.doDnia = doDnia;
+    const WynikNoty w = WyliczNote(dane, Kursy());
+    QVERIFY(!w.pozycje);
+    QTEST(w.komunikat, "komunikat");
+}
+
+void TestFaktur::rachunek_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("stan");
+    QTest::addColumn<QString>("grupy");
+    const int ok = int(StanRachunku::Poprawny);
+    QTest::newRow("digits") << "61109010140000071219812874" << ok << "61 1090 1014 0000 0712 1981 2874";
+    QTest::newRow("grouped") << "10 1050 0099 7603 1234 5678 9123" << ok
+                             << "10 1050 0099 7603 1234 5678 9123";
+    QTest::newRow("PL prefix") << "PL48 1240 0001 0000 0000 0000 0000" << ok
+                               << "48 1240 0001 0000 0000 0000 0000";
+    QTest::newRow("pl prefix") << "pl65102055610000310200012345" << ok << "65 1020 5561 0000 3102 0001 2345";
+    QTest::newRow("one digit wrong") << "61109010140000071219812875" << int(StanRachunku::ZlaSumaKontrolna)
+                                     << "";
+    QTest::newRow("two digits swapped")
+        << "61109010140000071219818274" << int(StanRachunku::ZlaSumaKontrolna) << "";
+    QTest::newRow("25 digits") << "6110901014000007121981287" << int(StanRachunku::ZlaDlugosc) << "";
+    QTest::newRow("27 digits") << "611090101400000712198128740" << int(StanRachunku::ZlaDlugosc) << "";
+    QTest::newRow("a letter") << "61109010140000071219812B74" << int(StanRachunku::ZlaDlugosc) << "";
+    QTest::newRow("another country") << "DE61109010140000071219812874" << int(StanRachunku::ZlaDlugosc) << "";
+    QTest::newRow("empty") << "  " << int(StanRachunku::Pusty) << "";
+}
+
+void TestFaktur::rachunek()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, stan);
+    const Rachunek r = CzytajRachunek(tekst);
+    QCOMPARE(int(r.stan), stan);
+    QCOMPARE(KomunikatRachunku(r.stan).isEmpty(), r.stan == StanRachunku::Poprawny);
+    if (r.stan == StanRachunku::Poprawny)
+        QTEST(RachunekWGrupach(r.cyfry), "grupy");
+}
+
+void TestFaktur::slownie_data()
+{
+    QTest::addColumn<qint64>("grosze");
+    QTest::addColumn<QString>("slowa");
+    QTest::newRow("0") << qint64(0) << "zero złotych 00/100";
+    QTest::newRow("0.05") << qint64(5) << "zero złotych 05/100";
+    QTest::newRow("1") << qint64(100) << "jeden złoty 00/100";
+    QTest::newRow("2") << qint64(200) << "dwa złote 00/100";
+    QTest::newRow("5") << qint64(500) << "pięć złotych 00/100";
+    QTest::newRow("12") << qint64(1200) << "dwanaście złotych 00/100";
+    QTest::newRow("14") << qint64(1400) << "czternaście złotych 00/100";
+    QTest::newRow("21") << qint64(2100) << "dwadzieścia jeden złotych 00/100";
+    QTest::newRow("22") << qint64(2200) << "dwadzieścia dwa złote 00/100";
+    QTest::newRow("100") << qint64(10000) << "sto złotych 00/100";
+    QTest::newRow("302.33") << qint64(30233) << "trzysta dwa złote 33/100";
+    QTest::newRow("1 000") << qint64(100000) << "tysiąc złotych 00/100";
+    QTest::newRow("1 002") << qint64(100200) << "tysiąc dwa złote 00/100";
+    QTest::newRow("2 000") << qint64(200000) << "dwa tysiące złotych 00/100";
+    QTest::newRow("12 000") << qint64(1200000) << "dwanaście tysięcy złotych 00/100";
+    QTest::newRow("22 000") << qint64(2200000) << "dwadzieścia dwa tysiące złotych 00/100";
+    QTest::newRow("1 000 000") << qint64(100000000) << "milion złotych 00/100";
+    QTest::newRow("1 234 567.89")
+        << qint64(123456789)
+        << "milion dwieście trzydzieści cztery tysiące pięćset sześćdziesiąt siedem "
+           "złotych 89/100";
+    QTest::newRow("5 000 000 000") << qint64(500000000000) << "pięć miliardów złotych 00/100";
+    QTest::newRow("999 999.99")
+        << qint64(99999999)
+        << "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt "
+           "dziewięć złotych 99/100";
+}
+
+void TestFaktur::slownie()
+{
+    QFETCH(qint64, grosze);
+    QTEST(KwotaSlownie(grosze), "slowa");
+}
+
+void TestFaktur::uklad()
+{
+    // 60 invoices paid late: the table goes on over the pages with its header on each, a long invoice
+    // number takes more lines of its row instead of losing its end, and the legal basis stays with the
+    // signature.
+    QVector<Faktura> faktury;
+    const QString dlugi = QStringLiteral("FV/2024/01/000123/ODDZIAŁ-ŁÓDŹ/KOREKTA-2");
+    for (int i = 0; i < 60; ++i)
+        faktury << F(QStringLiteral("%1;1000;2024-01-10;2024-01-20;2024-01-02")
+                         .arg(i == 30 ? dlugi : QString::number(i)));
+    DokumentDoDruku d;
+    d.pozycje = *WyliczNote(Dane(faktury), Kursy()).pozycje;
+    d.numer = QStringLiteral("N/1");
+    d.data = QStringLiteral("2024-02-29");
+    d.rachunek = QStringLiteral("61109010140000071219812874");
+    const QVector<StronaDokumentu> strony = UlozDokument(d, 100);
+    QVERIFY(strony.size() >= 2);
+    QString numer;
+    for (int i = 0; i < strony.size(); ++i) {
+        QStringList teksty;
+        for (const ElementStrony &e : strony[i]) {
+            teksty << e.tekst;
+            QVERIFY2(e.y + e.wysokosc <= 276, qPrintable(e.tekst));
+            if (e.kroj == KrojElementu::Tabela && e.x == 18 && !e.ramka && e.tekst != QStringLiteral("Nr") &&
+                e.tekst != QStringLiteral("faktury") && dlugi.contains(e.tekst) && e.tekst.size() > 2)
+                numer += e.tekst;
+        }
+        const bool tabela = std::any_of(strony[i].cbegin(), strony[i].cend(), [](const ElementStrony &e) {
+            return e.kroj == KrojElementu::Tabela;
+        });
+        QCOMPARE(teksty.contains(QStringLiteral("płatności")), tabela);
+        QVERIFY(teksty.contains(
+            QStringLiteral("Nota odsetkowa nr N/1, strona %1 z %2").arg(i + 1).arg(strony.size())));
+    }
+    QCOMPARE(numer, dlugi);
+    QStringList ostatnia;
+    for (const ElementStrony &e : strony.last())
+        ostatnia << e.tekst;
+    QVERIFY(ostatnia.contains(QStringLiteral("Podstawa prawna:")) &&
+            ostatnia.contains(QStringLiteral("(podpis wierzyciela)")));
+}
+
+QTEST_GUILESS_MAIN(TestFaktur)
+#include "tst_faktury.moc"
