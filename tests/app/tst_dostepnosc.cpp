@@ -119,9 +119,9 @@ using Siatka = QTableWidget *(*)(ProgramTestowy &);
 using Okno = QWidget *(*)(ProgramTestowy &);
 
 const QList<QAccessible::Role> RoleKontrolek{
-    QAccessible::PushButton, QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::CheckBox,
-    QAccessible::RadioButton, QAccessible::EditableText, QAccessible::Table, QAccessible::List,
-    QAccessible::Tree, QAccessible::ComboBox, QAccessible::SpinBox, QAccessible::Slider};
+    QAccessible::PushButton,  QAccessible::ButtonMenu,   QAccessible::ButtonDropDown, QAccessible::CheckBox,
+    QAccessible::RadioButton, QAccessible::EditableText, QAccessible::Table,          QAccessible::List,
+    QAccessible::Tree,        QAccessible::ComboBox,     QAccessible::SpinBox,        QAccessible::Slider};
 
 // The name a screen reader announces: the control's own, or for a box (whose name on Linux is its
 // current item) the label it is labelled by.
@@ -145,7 +145,8 @@ void Zbierz(QAccessibleInterface *i, QStringList &nazwane, QStringList &bezNazwy
         const QString obiekt = i->object() ? i->object()->objectName() : QString();
         if (nazwa.trimmed().isEmpty())
             bezNazwy << QStringLiteral("%1 (%2, rola %3)")
-                            .arg(obiekt, QString::fromLatin1(i->object() ? i->object()->metaObject()->className() : ""))
+                            .arg(obiekt, QString::fromLatin1(
+                                             i->object() ? i->object()->metaObject()->className() : ""))
                             .arg(int(rola));
         else
             nazwane << obiekt + QLatin1Char('=') + nazwa;
@@ -193,26 +194,22 @@ void TestDostepnosci::kopiowanieWyniku_data()
     }) << "1000.00";
     QTest::newRow("memory: total") << Pole([](ProgramTestowy &p) {
         WyliczWGlownym(p);
+        p.okno->Timer1Timer();
         p.ui().sb10->click();
         p.ui().sb9->click();
         p.okno->Timer1Timer();
         return p.ui().sumangods;
     }) << "1060.00";
-    QTest::newRow("partial payments: interest") << Pole([](ProgramTestowy &p) {
-        return WyliczWplaty(p).ui()->odsetki;
-    }) << "14.78";
-    QTest::newRow("partial payments: total") << Pole([](ProgramTestowy &p) {
-        return WyliczWplaty(p).ui()->razem;
-    }) << "524.41";
-    QTest::newRow("tax: interest due") << Pole([](ProgramTestowy &p) {
-        return WyliczPodatkowe(p).ui()->odsetki;
-    }) << "91.00";
-    QTest::newRow("tax: exact interest") << Pole([](ProgramTestowy &p) {
-        return WyliczPodatkowe(p).ui()->suma;
-    }) << "90.8219";
-    QTest::newRow("compensation: euro") << Pole([](ProgramTestowy &p) {
-        return WyliczRekompensate(p).ui()->euro;
-    }) << "70";
+    QTest::newRow("partial payments: interest")
+        << Pole([](ProgramTestowy &p) { return WyliczWplaty(p).ui()->odsetki; }) << "14.78";
+    QTest::newRow("partial payments: total")
+        << Pole([](ProgramTestowy &p) { return WyliczWplaty(p).ui()->razem; }) << "524.41";
+    QTest::newRow("tax: interest due")
+        << Pole([](ProgramTestowy &p) { return WyliczPodatkowe(p).ui()->odsetki; }) << "91.00";
+    QTest::newRow("tax: exact interest")
+        << Pole([](ProgramTestowy &p) { return WyliczPodatkowe(p).ui()->suma; }) << "90.8219";
+    QTest::newRow("compensation: euro")
+        << Pole([](ProgramTestowy &p) { return WyliczRekompensate(p).ui()->euro; }) << "70";
 }
 
 void TestDostepnosci::kopiowanieWyniku()
@@ -263,14 +260,16 @@ void TestDostepnosci::kopiowanieSiatki_data()
     QTest::addColumn<Siatka>("siatka");
     QTest::addColumn<QRect>("zaznaczenie"); // columns x rows of the grid as shown
     QTest::addColumn<QString>("schowek");
-    QTest::newRow("partial payments schedule") << Siatka([](ProgramTestowy &p) {
-        return WyliczWplaty(p).ui()->harmonogram;
-    }) << QRect(0, 1, 3, 2) << "2024-01-11\t2024-01-20\t10\n2024-01-21\t2024-01-31\t11";
+    QTest::newRow("partial payments schedule")
+        << Siatka([](ProgramTestowy &p) { return WyliczWplaty(p).ui()->harmonogram; }) << QRect(0, 1, 3, 2)
+        << "2024-01-11\t2024-01-20\t10\n2024-01-21\t2024-01-31\t11";
     QTest::newRow("tax periods") << Siatka([](ProgramTestowy &p) { return WyliczPodatkowe(p).ui()->okresy; })
-                                 << QRect(0, 0, 6, 1) << "2010-04-27\t2010-06-16\t51\t6500.00\t10.00\t90.8219";
+                                 << QRect(0, 0, 6, 1)
+                                 << "2010-04-27\t2010-06-16\t51\t6500.00\t10.00\t90.8219";
     // Its cells are padded to their columns.
     QTest::newRow("memory summary") << Siatka([](ProgramTestowy &p) {
         WyliczWGlownym(p);
+        p.okno->Timer1Timer();
         p.ui().sb10->click();
         p.ui().sb9->click();
         return p.ui().pam;
@@ -322,10 +321,12 @@ void TestDostepnosci::tabPrzezPrzyciski()
     }
     // The calculator top to bottom with its buttons (a group of radio buttons is one stop, the
     // read-only results are passed by), the column of commands, then the grid and round again.
-    QCOMPARE(kolejne, QStringList({"oddnia", "dodnia", "kp1", "sb16", "sb17", "razem", "sb18", "r1", "sb13",
-                                   "sb12", "sb", "sb1", "sb7", "sb20", "sb10", "sb9", "sb11", "sb14",
-                                   "SpeedButton11", "SpeedButton12", "SpeedButton14", "sb8", "od", "kwota",
-                                   "oddnia", "dodnia"}));
+    QCOMPARE(
+        kolejne,
+        QStringList({"oddnia", "dodnia", "kp1",   "sb16",   "sb17",          "razem",         "sb18",
+                     "r1",     "sb13",   "sb12",  "sb",     "sb1",           "sb7",           "sb20",
+                     "sb10",   "sb9",    "sb11",  "sb14",   "SpeedButton11", "SpeedButton12", "SpeedButton14",
+                     "sb8",    "od",     "kwota", "oddnia", "dodnia"}));
 
     // Space presses the button with the focus; the focus shows on it.
     while (QApplication::focusWidget() != u.sb10)
@@ -386,8 +387,8 @@ void TestDostepnosci::escZamykaPanel()
     if (panel == QLatin1String("Panel13")) {
         // An open cell editor takes Esc for itself; the next one closes the panel.
         u.pam->setCurrentCell(0, 6);
-        u.pam->editItem(u.pam->item(0, 6) ? u.pam->item(0, 6) : (u.pam->setItem(0, 6, new QTableWidgetItem),
-                                                                  u.pam->item(0, 6)));
+        u.pam->editItem(u.pam->item(0, 6) ? u.pam->item(0, 6)
+                                          : (u.pam->setItem(0, 6, new QTableWidgetItem), u.pam->item(0, 6)));
         auto *edytor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(edytor);
         Klawisz(edytor, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
@@ -398,8 +399,9 @@ void TestDostepnosci::escZamykaPanel()
     QVERIFY(!nakladka->isVisible());
     QVERIFY(u.sb8->isEnabled());
     // Back where it was before the panel opened.
-    QCOMPARE(QApplication::focusWidget(),
-             przycisk == QLatin1String("F1") ? static_cast<QWidget *>(u.kwota) : okno.findChild<QWidget *>(przycisk));
+    QCOMPARE(QApplication::focusWidget(), przycisk == QLatin1String("F1")
+                                              ? static_cast<QWidget *>(u.kwota)
+                                              : okno.findChild<QWidget *>(przycisk));
     // With no panel open Esc changes nothing.
     Klawisz(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QVERIFY(okno.isVisible());
@@ -438,16 +440,20 @@ void TestDostepnosci::nazwyKontrolek_data()
     QTest::newRow("Todsetki_f") << Okno([](ProgramTestowy &p) -> QWidget * {
         p.okno->ZbudujPanele();
         return p.okno.get();
-    }) << QStringList{"kwota=Kwota",          "oddnia=Od daty",  "dodnia=Do daty", "naleznoscgl=Należność główna",
-                      "kwotaodsetek=Razarad", "razem=Razem",     "od=Tabela odsetek", "nal=RAZEM należność", "sumangods=suma",
-                      "nazwy=Definiowanie nazw przyjaznych dla tabel odsetkowych.", "kp1=Bez kapitalizacji",
-                      "sb16=Wylicz odsetki od kwoty"};
+    }) << QStringList{"kwota=Kwota",           "oddnia=Od daty",
+                      "dodnia=Do daty",        "naleznoscgl=Należność główna",
+                      "kwotaodsetek=Razarad",  "razem=Razem",
+                      "od=Tabela odsetek",     "nal=RAZEM należność",
+                      "sumangods=suma",        "nazwy=Definiowanie nazw przyjaznych dla tabel odsetkowych.",
+                      "kp1=Bez kapitalizacji", "sb16=Wylicz odsetki od kwoty"};
     QTest::newRow("Tfirma_f") << Okno([](ProgramTestowy &) -> QWidget * {
         okna().firma->ZbudujForme();
         return okna().firma;
-    }) << QStringList{"firma1=Wystawca dokumentu: Nazwa", "firma3=Wystawca dokumentu: Nazwa, wiersz 3",
-                      "nipodbiorcy=Odbiorca dokumentu: NIP",
-                      "bankodbiorcy2=Odbiorca dokumentu: Bank i konto, wiersz 2"};
+    })
+                              << QStringList{"firma1=Wystawca dokumentu: Nazwa",
+                                             "firma3=Wystawca dokumentu: Nazwa, wiersz 3",
+                                             "nipodbiorcy=Odbiorca dokumentu: NIP",
+                                             "bankodbiorcy2=Odbiorca dokumentu: Bank i konto, wiersz 2"};
     QTest::newRow("Tform3") << Okno([](ProgramTestowy &) -> QWidget * {
         okna().form3->ZbudujForme();
         return okna().form3;
@@ -463,7 +469,9 @@ void TestDostepnosci::nazwyKontrolek_data()
     QTest::newRow("Tsiec_f") << Okno([](ProgramTestowy &) -> QWidget * {
         okna().siec->ZbudujForme();
         return okna().siec;
-    }) << QStringList{"sciezka=Ścieżka dostępu do bazy sieciowej", "sciezka_l=Ścieżka lokalna dostępu do bazy"};
+    })
+                             << QStringList{"sciezka=Ścieżka dostępu do bazy sieciowej",
+                                            "sciezka_l=Ścieżka lokalna dostępu do bazy"};
     QTest::newRow("Tlogowania_f") << Okno([](ProgramTestowy &) -> QWidget * {
         okna().logowania->ZbudujForme();
         return okna().logowania;
@@ -471,13 +479,17 @@ void TestDostepnosci::nazwyKontrolek_data()
     QTest::newRow("Trekompensata_f") << Okno([](ProgramTestowy &p) -> QWidget * {
         p.ui().Rekompensata1->trigger();
         return p.okno->Rekompensata;
-    }) << QStringList{"kwota=Kwota należności (brutto)", "terminzaplaty=Termin zapłaty", "kursreczny=Kurs",
-                      "datatabeli=Data tabeli", "zlote=Rekompensata w złotych"};
+    })
+                                     << QStringList{"kwota=Kwota należności (brutto)",
+                                                    "terminzaplaty=Termin zapłaty", "kursreczny=Kurs",
+                                                    "datatabeli=Data tabeli", "zlote=Rekompensata w złotych"};
     QTest::newRow("Twplaty_f") << Okno([](ProgramTestowy &p) -> QWidget * {
         p.ui().Wplaty1->trigger();
         return p.okno->Wplaty;
-    }) << QStringList{"naleznosc=Należność główna", "oddnia=Odsetki od dnia", "wplaty=Wpłaty",
-                      "harmonogram=Okresy i zaliczenie wpłat", "nadplata=Nadpłata"};
+    })
+                               << QStringList{"naleznosc=Należność główna", "oddnia=Odsetki od dnia",
+                                              "wplaty=Wpłaty", "harmonogram=Okresy i zaliczenie wpłat",
+                                              "nadplata=Nadpłata"};
     QTest::newRow("Tpodatkowe_f") << Okno([](ProgramTestowy &p) -> QWidget * {
         p.ui().Podatkowe1->trigger();
         return p.okno->Podatkowe;
