@@ -5,11 +5,13 @@
 // X11 keyboard gives; the clipboard is the application's real one.
 #include "okno_testowe.h"
 
+#include "app/dokumenty_okno.h"
 #include "app/kalendarz_pola.h"
 #include "app/podatkowe_okno.h"
 #include "app/rekompensata_okno.h"
 #include "app/stawki_nbp_okno.h"
 #include "app/wplaty_okno.h"
+#include "ui_dokumenty_okno.h"
 #include "ui_podatkowe_okno.h"
 #include "ui_rekompensata_okno.h"
 #include "ui_stawki_nbp_okno.h"
@@ -80,6 +82,33 @@ Trekompensata_f &WyliczRekompensate(ProgramTestowy &p)
     p.ui().Rekompensata1->trigger();
     Trekompensata_f &okno = *p.okno->Rekompensata;
     okno.ui()->datatransakcji->setText(QStringLiteral("2024-01-10"));
+    return okno;
+}
+
+// Table 1 "Testowa" at 36.5 % on base 365; an invoice of 1000.00 due 2024-01-10 and paid 2024-01-20:
+// 10 days late, 10.00 of interest on the note.
+Tdokumenty_f &WyliczDokument(ProgramTestowy &p)
+{
+    const MagazynTabel magazyn = p.okno->Magazyn();
+    NazwyTabel nazwy;
+    nazwy.nazwy[0] = QStringLiteral("Testowa");
+    TabelaOdsetek tabela;
+    const QStringList wiersz{"2023-01-01", "", "365", "36.5"};
+    for (int k = 0; k < 4; ++k)
+        tabela.pole(k, 1) = wiersz[k];
+    if (!magazyn.ZapiszNazwy(nazwy, std::nullopt).zapisano ||
+        !magazyn.ZapiszTabele(1, tabela, std::nullopt).zapisano)
+        qFatal("table not saved");
+    p.ui().Dokumenty1->trigger();
+    Tdokumenty_f &okno = *p.okno->Dokumenty;
+    Ui::Tdokumenty_f &u = *okno.ui();
+    u.tabela->setCurrentIndex(u.tabela->findText(QStringLiteral("Testowa")));
+    u.rekompensata->setChecked(false);
+    u.data->setText(QStringLiteral("2024-02-29"));
+    const QStringList faktura{"FV/1", "1 000,00 zł", "2024-01-10", "2024-01-20", "2024-01-02"};
+    for (int k = 0; k < faktura.size(); ++k)
+        okno.faktury.ustawKomorke(k, 0, faktura[k]);
+    u.sb1->click();
     return okno;
 }
 
@@ -284,6 +313,10 @@ void TestDostepnosci::kopiowanieSiatki_data()
         okno->show();
         return zmiany;
     }) << QRect(0, 1, 5, 1) << "odsetki ustawowe\t2023-10-05\t11.25\t2024-01-01\t11.00";
+    // The invoice's number and its result: the period, days and interest the program wrote beside it.
+    QTest::newRow("documents: invoices")
+        << Siatka([](ProgramTestowy &p) { return WyliczDokument(p).ui()->faktury; }) << QRect(0, 0, 9, 1)
+        << "FV/1\t1 000,00 zł\t2024-01-10\t2024-01-20\t2024-01-02\t2024-01-11\t2024-01-20\t10\t10.00";
 }
 
 void TestDostepnosci::kopiowanieSiatki()
@@ -494,6 +527,12 @@ void TestDostepnosci::nazwyKontrolek_data()
         p.ui().Podatkowe1->trigger();
         return p.okno->Podatkowe;
     }) << QStringList{"termin=Termin płatności", "rodzaj=Rodzaj", "okresy=Okresy i stawki", "dni=Dni zwłoki"};
+    QTest::newRow("Tdokumenty_f") << Okno([](ProgramTestowy &p) -> QWidget * {
+        p.ui().Dokumenty1->trigger();
+        return p.okno->Dokumenty;
+    }) << QStringList{"data=Data",       "dodnia=Odsetki do dnia",   "termindni=Dni na zapłatę",
+                      "dluznik=Dłużnik", "faktury=Faktury dłużnika", "nota=Nota odsetkowa",
+                      "sb1=Wylicz"};
     QTest::newRow("Tstawkinbp_f") << Okno([](ProgramTestowy &p) -> QWidget * {
         return new Tstawkinbp_f(p.okno.get());
     }) << QStringList{"sb1=Zastosuj"};

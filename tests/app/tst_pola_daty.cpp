@@ -4,9 +4,11 @@
 // X11 keyboard gives; the clipboard is the application's real one.
 #include "okno_testowe.h"
 
+#include "app/dokumenty_okno.h"
 #include "app/podatkowe_okno.h"
 #include "app/rekompensata_okno.h"
 #include "app/wplaty_okno.h"
+#include "ui_dokumenty_okno.h"
 #include "ui_podatkowe_okno.h"
 #include "ui_rekompensata_okno.h"
 #include "ui_wplaty_okno.h"
@@ -60,6 +62,12 @@ Tpodatkowe_f &Podatkowe(ProgramTestowy &p)
     return *p.okno->Podatkowe;
 }
 
+Tdokumenty_f &Dokumenty(ProgramTestowy &p)
+{
+    p.ui().Dokumenty1->trigger();
+    return *p.okno->Dokumenty;
+}
+
 // Due 2026-06-15: the rate of May 2026 does not ship, so the fields for it show.
 Trekompensata_f &Rekompensata(ProgramTestowy &p)
 {
@@ -94,16 +102,21 @@ void TestPolDaty::poleDaty_data()
     QTest::addColumn<Pole>("pole");
     QTest::newRow("main: oddnia") << Pole([](ProgramTestowy &p) { return p.ui().oddnia; });
     QTest::newRow("main: dodnia") << Pole([](ProgramTestowy &p) { return p.ui().dodnia; });
-    QTest::newRow("partial payments: oddnia") << Pole([](ProgramTestowy &p) { return Wplaty(p).ui()->oddnia; });
-    QTest::newRow("partial payments: dodnia") << Pole([](ProgramTestowy &p) { return Wplaty(p).ui()->dodnia; });
+    QTest::newRow("partial payments: oddnia")
+        << Pole([](ProgramTestowy &p) { return Wplaty(p).ui()->oddnia; });
+    QTest::newRow("partial payments: dodnia")
+        << Pole([](ProgramTestowy &p) { return Wplaty(p).ui()->dodnia; });
     QTest::newRow("tax: termin") << Pole([](ProgramTestowy &p) { return Podatkowe(p).ui()->termin; });
-    QTest::newRow("tax: datazaplaty") << Pole([](ProgramTestowy &p) { return Podatkowe(p).ui()->datazaplaty; });
+    QTest::newRow("tax: datazaplaty")
+        << Pole([](ProgramTestowy &p) { return Podatkowe(p).ui()->datazaplaty; });
     QTest::newRow("compensation: datatransakcji")
         << Pole([](ProgramTestowy &p) { return Rekompensata(p).ui()->datatransakcji; });
     QTest::newRow("compensation: terminzaplaty")
         << Pole([](ProgramTestowy &p) { return Rekompensata(p).ui()->terminzaplaty; });
     QTest::newRow("compensation: datatabeli")
         << Pole([](ProgramTestowy &p) { return Rekompensata(p).ui()->datatabeli; });
+    QTest::newRow("documents: data") << Pole([](ProgramTestowy &p) { return Dokumenty(p).ui()->data; });
+    QTest::newRow("documents: dodnia") << Pole([](ProgramTestowy &p) { return Dokumenty(p).ui()->dodnia; });
 }
 
 void TestPolDaty::poleDaty()
@@ -175,11 +188,11 @@ void TestPolDaty::kolumnaDat_data()
 {
     QTest::addColumn<Siatka>("siatka");
     QTest::addColumn<int>("kolumna");
-    QTest::addColumn<QString>("wklejany");  // a row pasted into the date column and those right of it
+    QTest::addColumn<QString>("wklejany");   // a row pasted into the date column and those right of it
     QTest::addColumn<QStringList>("wiersz"); // the cells it gives
-    QTest::newRow("main table: from") << Siatka([](ProgramTestowy &p) { return p.ui().od; }) << 0
-                                      << "1.7.2024\t31.12.2024\t366\t11,25"
-                                      << QStringList{"2024-07-01", "2024-12-31", "366", "11.25"};
+    QTest::newRow("main table: from")
+        << Siatka([](ProgramTestowy &p) { return p.ui().od; }) << 0 << "1.7.2024\t31.12.2024\t366\t11,25"
+        << QStringList{"2024-07-01", "2024-12-31", "366", "11.25"};
     QTest::newRow("main table: to") << Siatka([](ProgramTestowy &p) { return p.ui().od; }) << 1
                                     << "31.12.2024\t366" << QStringList{"2024-12-31", "366"};
     // The amount beside keeps its own reading: thousands separators, no date.
@@ -187,6 +200,13 @@ void TestPolDaty::kolumnaDat_data()
                                       << "01.02.2024\t1.234,50" << QStringList{"2024-02-01", "1234.50"};
     QTest::newRow("tax payments") << Siatka([](ProgramTestowy &p) { return Podatkowe(p).ui()->wplaty; }) << 0
                                   << "1.6.2010\t1 000,00" << QStringList{"2010-06-01", "1000.00"};
+    // The invoice grid's date columns; the text columns left of them take any character.
+    QTest::newRow("invoices: due date")
+        << Siatka([](ProgramTestowy &p) { return Dokumenty(p).ui()->faktury; }) << 2
+        << "20.01.2024\t5.2.2024\t2024-01-02" << QStringList{"2024-01-20", "2024-02-05", "2024-01-02"};
+    QTest::newRow("invoices: transaction")
+        << Siatka([](ProgramTestowy &p) { return Dokumenty(p).ui()->faktury; }) << 4 << "02.01.2024\tzł"
+        << QStringList{"2024-01-02"};
 }
 
 void TestPolDaty::kolumnaDat()
@@ -231,7 +251,8 @@ void TestPolDaty::kolumnaDat()
     Klawisz(QApplication::focusWidget(), Qt::Key_Left, Qt::NoModifier, QString());
     Klawisz(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QVERIFY(!QApplication::activePopupWidget());
-    const QString dzienWczesniej = QDate::fromString(wiersz.first(), Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+    const QString dzienWczesniej =
+        QDate::fromString(wiersz.first(), Qt::ISODate).addDays(-1).toString(Qt::ISODate);
     QCOMPARE(komorka(6, kolumna), dzienWczesniej);
     edytor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(edytor && tabela->isAncestorOf(edytor)); // the editor stays open for Enter
@@ -247,8 +268,10 @@ void TestPolDaty::dataNieIstnieje_data()
     QTest::addColumn<Pole>("pole");
     QTest::addColumn<QString>("przycisk"); // the calculation's button in the field's window
     QTest::newRow("main") << Pole([](ProgramTestowy &p) { return p.ui().oddnia; }) << "sb16";
-    QTest::newRow("partial payments") << Pole([](ProgramTestowy &p) { return Wplaty(p).ui()->dodnia; }) << "sb1";
+    QTest::newRow("partial payments")
+        << Pole([](ProgramTestowy &p) { return Wplaty(p).ui()->dodnia; }) << "sb1";
     QTest::newRow("tax") << Pole([](ProgramTestowy &p) { return Podatkowe(p).ui()->termin; }) << "sb1";
+    QTest::newRow("documents") << Pole([](ProgramTestowy &p) { return Dokumenty(p).ui()->data; }) << "sb1";
 }
 
 void TestPolDaty::dataNieIstnieje()
