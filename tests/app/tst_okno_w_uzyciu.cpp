@@ -373,6 +373,8 @@ void TestOknaWUzyciu::kolejnoscTab()
     QApplication::setActiveWindow(&okno);
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     Ui::Todsetki_f &u = t.ui();
+    // The buttons as the window's refresh leaves them, whether or not its timer has run yet.
+    okno.Timer1Timer();
     u.od->setCurrentCell(3, 1);
     u.od->setFocus();
     QStringList kolejne;
@@ -380,10 +382,11 @@ void TestOknaWUzyciu::kolejnoscTab()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         kolejne.append(QApplication::focusWidget()->objectName());
     }
-    // Tab leaves the grid at once, skips the read-only results and follows the form's reading order;
-    // a group of radio buttons is one stop.
+    // Tab leaves the grid at once, skips the read-only results and follows the form's reading order
+    // with its command buttons (the printout and the simulation are off without a result); a group of
+    // radio buttons is one stop.
     QCOMPARE(kolejne,
-             QStringList({"kwota", "oddnia", "dodnia", "kp1", "razem", "r1", "od", "kwota", "oddnia"}));
+             QStringList({"kwota", "oddnia", "dodnia", "kp1", "sb16", "sb17", "razem", "r1", "sb12"}));
 }
 
 void TestOknaWUzyciu::czcionkiProjektu()
