@@ -5,13 +5,15 @@
 
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/razarad_ui.h"
 #include "folder_testowy.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_skryptowa.h"
-#include "app/razarad_ui.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include <functional>
@@ -85,4 +87,24 @@ inline void Ctrl(QWidget *cel, char litera)
 inline QClipboard *Schowek()
 {
     return QGuiApplication::clipboard();
+}
+
+inline void Aktywuj(QWidget *okno)
+{
+    okno->show();
+    QApplication::setActiveWindow(okno);
+    QVERIFY(QTest::qWaitForWindowActive(okno));
+}
+
+// An action of the edit's own context menu, by its object name ("edit-copy", "edit-paste").
+inline void AkcjaZMenu(QLineEdit *pole, const QString &akcja)
+{
+    QContextMenuEvent zdarzenie(QContextMenuEvent::Keyboard, QPoint(5, 5), pole->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pole, &zdarzenie);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *wybrana = menu->findChild<QAction *>(akcja);
+    QVERIFY(wybrana);
+    wybrana->trigger();
+    menu->close();
 }

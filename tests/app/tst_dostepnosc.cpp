@@ -112,13 +112,6 @@ Tdokumenty_f &WyliczDokument(ProgramTestowy &p)
     return okno;
 }
 
-void Aktywuj(QWidget *okno)
-{
-    okno->show();
-    QApplication::setActiveWindow(okno);
-    QVERIFY(QTest::qWaitForWindowActive(okno));
-}
-
 // The point of the edit at the character before position `znak`.
 QPoint PunktZnaku(QLineEdit *pole, int znak)
 {
@@ -127,20 +120,6 @@ QPoint PunktZnaku(QLineEdit *pole, int znak)
     const QRect kursor = pole->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     pole->setCursorPosition(pozycja);
     return QPoint(kursor.left() - 3, kursor.center().y());
-}
-
-// "Copy" of the context menu the edit shows now.
-void KopiujZMenu(QLineEdit *pole)
-{
-    QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, QPoint(5, 5), pole->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(pole, &zdarzenie);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction *kopiuj = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
-    QVERIFY(kopiuj);
-    QVERIFY(kopiuj->isEnabled());
-    kopiuj->trigger();
-    menu->close();
 }
 
 using Pole = QLineEdit *(*)(ProgramTestowy &);
@@ -275,7 +254,7 @@ void TestDostepnosci::kopiowanieWyniku()
     QCOMPARE(wynik->selectedText(), wartosc);
     wynik->deselect();
     Schowek()->clear();
-    KopiujZMenu(wynik);
+    AkcjaZMenu(wynik, QStringLiteral("edit-copy"));
     QCOMPARE(Schowek()->text(), wartosc);
 
     // Part of it selected by hand is what is copied.

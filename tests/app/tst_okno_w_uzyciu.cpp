@@ -16,19 +16,6 @@
 
 namespace {
 
-// "Paste" of the edit's own context menu.
-void WklejZMenu(QLineEdit *pole)
-{
-    QContextMenuEvent zdarzenie(QContextMenuEvent::Keyboard, QPoint(5, 5), pole->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(pole, &zdarzenie);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction *wklej = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    QVERIFY(wklej);
-    wklej->trigger();
-    menu->close();
-}
-
 // The edit under test: kwota, razem, or the editor of a cell of the grid `od`.
 QLineEdit *Pole(OknoTestowe &t, const QString &nazwa)
 {
@@ -171,7 +158,7 @@ void TestOknaWUzyciu::wklejanieFiltrowane()
     Klawisz(pole, Qt::Key_Insert, Qt::ShiftModifier, QString());
     QCOMPARE(pole->text(), wynik);
     pole->clear();
-    WklejZMenu(pole);
+    AkcjaZMenu(pole, QStringLiteral("edit-paste"));
     QCOMPARE(pole->text(), wynik);
     // Text committed by an input method passes the same rule.
     pole->clear();

@@ -22,13 +22,6 @@ namespace {
 using Pole = QLineEdit *(*)(ProgramTestowy &);
 using Siatka = QTableWidget *(*)(ProgramTestowy &);
 
-void Aktywuj(QWidget *okno)
-{
-    okno->show();
-    QApplication::setActiveWindow(okno);
-    QVERIFY(QTest::qWaitForWindowActive(okno));
-}
-
 void Wyczysc(QLineEdit *pole)
 {
     pole->selectAll();
