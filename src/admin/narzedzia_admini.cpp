@@ -4,11 +4,11 @@
 #include "admin/wersja.h"
 #include "history/historia.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "ui_narzedzia_admini.h"
 #include "ustawienia.h"
-#include "platform/dostepnosc.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -55,7 +55,7 @@ public:
     {
         const std::optional<QString> data = DataZWpisu(m_pole->text());
         const QDate dzien = data && DataKalendarzowa(*data) ? QDate::fromString(*data, Qt::ISODate)
-                                                             : platforma().Teraz().date();
+                                                            : platforma().Teraz().date();
         m_kalendarz->setSelectedDate(dzien);
         adjustSize();
         // Under the edit, or above it where the screen ends.

@@ -152,7 +152,8 @@ void Todsetki_f::Polacz()
 bool Todsetki_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     if (zdarzenie->type() == QEvent::Show && panelePowstaly() &&
-        (obiekt == m_ui->Panel13 || obiekt == m_ui->Panel10 || obiekt == m_ui->Panel18 || obiekt == m_ui->Panel14))
+        (obiekt == m_ui->Panel13 || obiekt == m_ui->Panel10 || obiekt == m_ui->Panel18 ||
+         obiekt == m_ui->Panel14))
         FokusDoPanelu(static_cast<QWidget *>(obiekt));
     if (obiekt == m_ui->Label45 && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {

@@ -26,11 +26,40 @@ void Todsetki_f::UstawKlawiature()
 
     // Left region, then the calculator top to bottom, then the column of commands; the overlay
     // panels follow when built.
-    const QList<QWidget *> kolejnosc = {
-        u.od,   u.kwota, u.oddnia, u.dodnia, u.kp1, u.kp2, u.sb16, u.sb17, u.razem, u.sb18,
-        u.r1,   u.r2,    u.r3,     u.r4,     u.r5,  u.r6,  u.r7,   u.r8,   u.r9,    u.r10,
-        u.sb13, u.sb12,  u.sb,     u.sb1,    u.sb7, u.sb20, u.sb10, u.sb9,  u.sb11,  u.sb14,
-        u.SpeedButton11, u.SpeedButton12, u.SpeedButton14, u.sb8};
+    const QList<QWidget *> kolejnosc = {u.od,
+                                        u.kwota,
+                                        u.oddnia,
+                                        u.dodnia,
+                                        u.kp1,
+                                        u.kp2,
+                                        u.sb16,
+                                        u.sb17,
+                                        u.razem,
+                                        u.sb18,
+                                        u.r1,
+                                        u.r2,
+                                        u.r3,
+                                        u.r4,
+                                        u.r5,
+                                        u.r6,
+                                        u.r7,
+                                        u.r8,
+                                        u.r9,
+                                        u.r10,
+                                        u.sb13,
+                                        u.sb12,
+                                        u.sb,
+                                        u.sb1,
+                                        u.sb7,
+                                        u.sb20,
+                                        u.sb10,
+                                        u.sb9,
+                                        u.sb11,
+                                        u.sb14,
+                                        u.SpeedButton11,
+                                        u.SpeedButton12,
+                                        u.SpeedButton14,
+                                        u.sb8};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc.at(i - 1), kolejnosc.at(i));
 
@@ -52,10 +81,10 @@ void Todsetki_f::UstawKlawiaturePaneli()
         UstawDostepnoscOkna(panel);
         panel->installEventFilter(this);
     }
-    const QList<QWidget *> kolejnosc = {
-        u.sb8,          u.SpeedButton16, u.SpeedButton15, u.pam,          u.SpeedButton4,
-        u.SpeedButton5, u.SpeedButton6,  u.SpeedButton9,  u.SpeedButton2, u.SpeedButton3,
-        u.Memo1,        u.SpeedButton1,  u.nazwy,         u.BitBtn16,     u.SpeedButton8};
+    const QList<QWidget *> kolejnosc = {u.sb8,          u.SpeedButton16, u.SpeedButton15, u.pam,
+                                        u.SpeedButton4, u.SpeedButton5,  u.SpeedButton6,  u.SpeedButton9,
+                                        u.SpeedButton2, u.SpeedButton3,  u.Memo1,         u.SpeedButton1,
+                                        u.nazwy,        u.BitBtn16,      u.SpeedButton8};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc.at(i - 1), kolejnosc.at(i));
 }
@@ -65,8 +94,10 @@ QAbstractButton *Todsetki_f::ZamkniecieOtwartegoPanelu() const
     if (!panelePowstaly())
         return nullptr;
     const Ui::Todsetki_f &u = *m_ui;
-    const std::pair<QWidget *, QAbstractButton *> panele[] = {
-        {u.Panel13, u.SpeedButton3}, {u.Panel10, u.SpeedButton1}, {u.Panel18, u.BitBtn16}, {u.Panel14, u.SpeedButton8}};
+    const std::pair<QWidget *, QAbstractButton *> panele[] = {{u.Panel13, u.SpeedButton3},
+                                                              {u.Panel10, u.SpeedButton1},
+                                                              {u.Panel18, u.BitBtn16},
+                                                              {u.Panel14, u.SpeedButton8}};
     // The panel raised last is on top.
     const QObjectList kolejnosc = u.centralwidget->children();
     QAbstractButton *zamkniecie = nullptr;

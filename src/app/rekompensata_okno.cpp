@@ -1,12 +1,12 @@
 #include "app/rekompensata_okno.h"
 
+#include "app/okna.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "calc/daty.h"
 #include "calc/kursy_nbp.h"
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
-#include "app/okna.h"
 #include "platform/bledy.h"
 #include "platform/dostepnosc.h"
 #include "platform/kursor.h"

@@ -3,10 +3,10 @@
 
 #include "platform/bledy.h"
 #include "platform/czas.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "ui_wizyt.h"
 #include "ustawienia.h"
-#include "platform/dostepnosc.h"
 
 Tform3::Tform3() : OknoPomocnicze(QString(), QSize(349, 175))
 {

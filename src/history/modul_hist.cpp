@@ -4,11 +4,11 @@
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
 #include "platform/czas.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 #include "ui_modul_hist.h"
-#include "platform/dostepnosc.h"
 
 #include <QScopeGuard>
 

@@ -2,10 +2,10 @@
 
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "ui_siec.h"
-#include "platform/dostepnosc.h"
 
 Tsiec_f::Tsiec_f() : OknoPomocnicze(QStringLiteral("Definiowanie baz danych"), QSize(428, 243))
 {

@@ -1,12 +1,12 @@
 #include "notepad/logowania.h"
 
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "print/czcionki.h"
 #include "print/rama.h"
 #include "ui_logowania.h"
-#include "platform/dostepnosc.h"
 
 #include <QStringDecoder>
 

@@ -52,7 +52,8 @@ bool CosPomiedzy(const QWidget *kontrolka, const QRect &etykieta)
         const QRect g = w->geometry();
         if (w == kontrolka || qobject_cast<const QLabel *>(w))
             continue;
-        if (zGory ? g.top() > etykieta.bottom() && g.bottom() < k.top() && g.left() < k.right() && g.right() > k.left()
+        if (zGory ? g.top() > etykieta.bottom() && g.bottom() < k.top() && g.left() < k.right() &&
+                        g.right() > k.left()
                   : g.left() > etykieta.right() && g.right() < k.left() && g.top() < k.bottom() &&
                         g.bottom() > k.top())
             return true;
@@ -82,12 +83,13 @@ Etykiety EtykietyKontrolki(const QWidget *kontrolka)
         const QRect e = etykieta->geometry();
         const int srodekEtykiety = e.center().y();
         if (k.height() <= 40 && e.right() <= k.left() + 4 && srodekEtykiety >= k.top() - 2 &&
-            srodekEtykiety <= k.bottom() + 2 && k.left() - e.right() < odstepZLewej && !CosPomiedzy(kontrolka, e)) {
+            srodekEtykiety <= k.bottom() + 2 && k.left() - e.right() < odstepZLewej &&
+            !CosPomiedzy(kontrolka, e)) {
             wynik.zLewej = etykieta;
             odstepZLewej = k.left() - e.right();
         }
-        if (e.bottom() <= k.top() + 4 && k.top() - e.bottom() < odstepZGory && qAbs(e.left() - k.left()) <= 16 &&
-            e.left() < k.right() && !CosPomiedzy(kontrolka, e)) {
+        if (e.bottom() <= k.top() + 4 && k.top() - e.bottom() < odstepZGory &&
+            qAbs(e.left() - k.left()) <= 16 && e.left() < k.right() && !CosPomiedzy(kontrolka, e)) {
             wynik.zGory = etykieta;
             odstepZGory = k.top() - e.bottom();
         }
@@ -157,7 +159,8 @@ void UstawDostepnoscOkna(QWidget *korzen)
         else if (auto *tabela = qobject_cast<QTableWidget *>(w))
             UstawKopiowanieSiatki(tabela);
         else if (auto *przycisk = qobject_cast<QAbstractButton *>(w);
-                 przycisk && przycisk->focusPolicy() == Qt::NoFocus && !qobject_cast<QLineEdit *>(w->parentWidget()))
+                 przycisk && przycisk->focusPolicy() == Qt::NoFocus &&
+                 !qobject_cast<QLineEdit *>(w->parentWidget()))
             przycisk->setFocusPolicy(Qt::TabFocus);
     }
     NazwijKontrolki(korzen);

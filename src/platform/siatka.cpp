@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,10 +13,9 @@
 #include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QHash>
 #include <algorithm>
-#include <memory>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -296,8 +296,8 @@ void ZaznaczWartosc(QLineEdit *linia)
 
 // The standard context menu of an edit whose action (matched by Qt's own text, e.g. "&Copy") does
 // `zamiast` instead; the action keeps `nazwa` as its object name for tests.
-QMenu *MenuZZamiana(QLineEdit *linia, const char *tekstQt, const QString &nazwa, std::function<void()> zamiast,
-                    QMenu *menu = nullptr)
+QMenu *MenuZZamiana(QLineEdit *linia, const char *tekstQt, const QString &nazwa,
+                    std::function<void()> zamiast, QMenu *menu = nullptr)
 {
     if (!menu) {
         menu = linia->createStandardContextMenu();
@@ -669,7 +669,10 @@ ZasadySiatki &ZasadyKontrolki(QObject *kontrolka)
 class FiltrWyniku : public QObject
 {
 public:
-    explicit FiltrWyniku(QObject *rodzic) : QObject(rodzic) { setObjectName(QLatin1String(NazwaFiltraWyniku)); }
+    explicit FiltrWyniku(QObject *rodzic) : QObject(rodzic)
+    {
+        setObjectName(QLatin1String(NazwaFiltraWyniku));
+    }
 
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
@@ -708,7 +711,8 @@ public:
             return false;
         }
         case QEvent::ContextMenu: {
-            QMenu *menu = MenuZZamiana(linia, "&Copy", QStringLiteral("edit-copy"), [linia] { KopiujWynik(linia); });
+            QMenu *menu =
+                MenuZZamiana(linia, "&Copy", QStringLiteral("edit-copy"), [linia] { KopiujWynik(linia); });
             MenuZZamiana(
                 linia, "Select All", QStringLiteral("select-all"), [linia] { ZaznaczWartosc(linia); }, menu);
             for (QAction *akcja : menu->actions())

@@ -1,9 +1,9 @@
 #include "print/firma.h"
 
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/pliki.h"
 #include "ui_firma.h"
-#include "platform/dostepnosc.h"
 
 Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
 

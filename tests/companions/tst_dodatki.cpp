@@ -32,7 +32,6 @@ private:
     PlatformaQt m_qt;
 };
 
-
 const QStringList LiniePomocy{
     "Moduł tabeli odsetek umożliwia zapamiętywanie stawek procentowych odsetek z podziałem na ",
     "okresy ich obowiązywania. Tabela odsetek jest podstawą do wyliczania odsetek od należności ",
