@@ -4,6 +4,7 @@
 #include "admin/wersja.h"
 #include "history/historia.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "ui_narzedzia_admini.h"
@@ -75,6 +76,8 @@ void Tnarzedzia_f::UtworzForme()
     klik(m_ui->SpeedButton2, &Tnarzedzia_f::WykonajOperacje);
     klik(m_ui->SpeedButton3, &Tnarzedzia_f::SprawdzAktualizacje);
     klik(m_ui->SpeedButton1, &Tnarzedzia_f::SpeedButton1Click);
+    m_ui->Memo1->setAccessibleName(QStringLiteral("Informacja dla administratora"));
+    UstawDostepnoscOkna(this);
 }
 
 void Tnarzedzia_f::FormCreate()

@@ -3,11 +3,13 @@
 #include "app/okna.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
+#include "calc/daty.h"
 #include "calc/liczby.h"
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
 #include "memory/dialogi_zestawienia.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/foldery_dialogow.h"
 #include "platform/platforma.h"
 #include "platform/platforma_qt.h"
@@ -139,6 +141,9 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     // Any character goes into a cell (numbers, names, amounts with their separators, which are read
     // when the list is computed); the filter gives Delete and the clipboard keys to the selection.
     UstawFiltrKlawiszy(t, [](QChar z) -> std::optional<QChar> { return z; });
+    UstawPoleDaty(t, {2, 3, 4});
+    UstawPoleDaty(m_ui->data);
+    UstawPoleDaty(m_ui->dodnia);
 
     m_podglad = new ModelPodgladu(this);
     m_ui->podglad->setModel(m_podglad);
@@ -198,6 +203,11 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     klik(m_ui->dodajimport, &Tdokumenty_f::dodajimportClick);
     klik(m_ui->anulujimport, &Tdokumenty_f::anulujimportClick);
     WyczyscWynik();
+    // The controls without a label of their own; the rest are named after theirs.
+    m_ui->faktury->setAccessibleName(QStringLiteral("Faktury dłużnika"));
+    m_ui->podglad->setAccessibleName(QStringLiteral("Podgląd importu"));
+    m_ui->bledyimportu->setAccessibleName(QStringLiteral("Wiersze pominięte w imporcie"));
+    UstawDostepnoscOkna(this);
 }
 
 Tdokumenty_f::~Tdokumenty_f() = default;
@@ -289,7 +299,10 @@ void Tdokumenty_f::sb1Click()
     const QString data = m_ui->data->text().trimmed();
     const std::optional<QString> dataDokumentu = CzytajDateFaktury(data);
     if (!dataDokumentu) {
-        Uwaga(QStringLiteral("Data dokumentu musi być datą w formacie RRRR-MM-DD lub DD.MM.RRRR."));
+        const QString iso = DataZWpisu(data).value_or(data);
+        Uwaga(DataWFormacie(iso)
+                  ? DataNieIstnieje(iso)
+                  : QStringLiteral("Data dokumentu musi być datą w formacie RRRR-MM-DD lub DD.MM.RRRR."));
         return;
     }
     const int i = m_ui->tabela->currentIndex();

@@ -1,11 +1,15 @@
 #include "app/okna.h"
 
+#include "app/kalendarz_pola.h"
 #include "app/razarad.h"
+#include "calc/daty.h"
 #include "calc/liczby.h"
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
 #include "platform/pliki.h"
 #include "platform/siatka.h"
+
+#include <QLineEdit>
 
 Okna &okna()
 {
@@ -82,4 +86,11 @@ void OtworzNotatnik(const QString &plik, const QString &tytul)
 void UstawPoleKwoty(QObject *pole, const QString &dozwolone)
 {
     UstawFiltrKlawiszy(pole, RegulaZnakow(dozwolone), &OdczytajWklejonaKwote);
+}
+
+void UstawPoleDaty(QObject *pole, const QList<int> &kolumny)
+{
+    UstawFiltrDaty(pole, RegulaZnakow(QStringLiteral("0123456789-.")), &DataZWpisu, &PokazKalendarz, kolumny);
+    if (auto *linia = qobject_cast<QLineEdit *>(pole); linia && kolumny.isEmpty())
+        DodajPrzyciskKalendarza(linia);
 }

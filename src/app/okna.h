@@ -45,3 +45,8 @@ void OtworzNotatnik(const QString &plik, const QString &tytul);
 // or dropped amounts read with their thousands separators. `dozwolone`: the characters a grid that
 // also holds dates takes.
 void UstawPoleKwoty(QObject *pole, const QString &dozwolone = QStringLiteral("0123456789."));
+
+// An edit of dates, or the columns `kolumny` of a grid: digits, "-" and "." typed ("," becomes "."), a
+// date typed or pasted as DD.MM.RRRR or D.M.RRRR turned into RRRR-MM-DD, and a calendar on Alt+Down
+// (an edit also has a button for it).
+void UstawPoleDaty(QObject *pole, const QList<int> &kolumny = {});

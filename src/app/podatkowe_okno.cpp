@@ -8,6 +8,7 @@
 #include "calc/rekompensata.h"
 #include "memory/pamiec.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "print/rama.h"
 #include "print/wydruki.h"
@@ -79,6 +80,9 @@ Tpodatkowe_f::Tpodatkowe_f(Todsetki_f *glowne)
     // Amounts as in the main window's `kwota`, the payment grid as the partial-payments window's.
     UstawPoleKwoty(m_ui->zaleglosc);
     UstawPoleKwoty(m_ui->wplaty, QStringLiteral("-0123456789."));
+    UstawPoleDaty(m_ui->termin);
+    UstawPoleDaty(m_ui->datazaplaty);
+    UstawPoleDaty(m_ui->wplaty, {0});
 
     m_ui->rodzaj->setItemData(0, int(RodzajZaleglosci::Podatkowa));
     m_ui->rodzaj->setItemData(1, int(RodzajZaleglosci::SkladkiZus));
@@ -102,6 +106,8 @@ Tpodatkowe_f::Tpodatkowe_f(Todsetki_f *glowne)
     connect(m_ui->sb3, &QAbstractButton::clicked, this, [this] { Obsluz(&Tpodatkowe_f::sb3Click); });
     connect(m_ui->sb4, &QAbstractButton::clicked, this, [this] { Obsluz(&Tpodatkowe_f::sb4Click); });
     WyczyscWynik();
+    m_ui->wplaty->setAccessibleName(QStringLiteral("Wpłaty"));
+    UstawDostepnoscOkna(this);
 }
 
 Tpodatkowe_f::~Tpodatkowe_f() = default;

@@ -71,6 +71,9 @@ Todsetki_f::Todsetki_f(QWidget *rodzic) : QMainWindow(rodzic), m_ui(std::make_un
     UstawPoleKwoty(m_ui->kwota);
     UstawPoleKwoty(m_ui->razem);
     UstawFiltrKlawiszy(m_ui->od, RegulaZnakow(QStringLiteral("-0123456789.")));
+    UstawPoleDaty(m_ui->oddnia);
+    UstawPoleDaty(m_ui->dodnia);
+    UstawPoleDaty(m_ui->od, {0, 1});
 
     // The timer runs from the creation of the window, before the start-up sequence.
     Timer1 = new QTimer(this);
@@ -149,6 +152,10 @@ void Todsetki_f::Polacz()
 
 bool Todsetki_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
+    if (zdarzenie->type() == QEvent::Show && panelePowstaly() &&
+        (obiekt == m_ui->Panel13 || obiekt == m_ui->Panel10 || obiekt == m_ui->Panel18 ||
+         obiekt == m_ui->Panel14))
+        FokusDoPanelu(static_cast<QWidget *>(obiekt));
     if (obiekt == m_ui->Label45 && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
         Obsluz(&Todsetki_f::Label45Click);
@@ -185,10 +192,17 @@ QList<QAbstractButton *> Todsetki_f::PrzyciskiPolecen() const
 
 void Todsetki_f::UstawPrzyciskiPolecen(bool wlaczone, bool zPanelem5)
 {
+    // A panel opens: the focus goes into it (as it shows) and comes back here when it closes.
+    if (!wlaczone && m_ui->sb8->isEnabled())
+        m_fokusPrzedPanelem = focusWidget();
     for (QAbstractButton *przycisk : PrzyciskiPolecen())
         przycisk->setEnabled(wlaczone);
     if (zPanelem5)
         m_ui->Panel5->setEnabled(wlaczone);
+    if (wlaczone && m_fokusPrzedPanelem && m_fokusPrzedPanelem->isEnabled())
+        m_fokusPrzedPanelem->setFocus(Qt::OtherFocusReason);
+    if (wlaczone)
+        m_fokusPrzedPanelem = nullptr;
 }
 
 void UstawTekst(QLabel *etykieta, const QString &tekst)

@@ -14,6 +14,7 @@
 #include "tables/stawki_urzedowe.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,8 @@ public:
     // user kept that version: the grid then shows it, and the user's names are in a message and on the
     // clipboard.
     bool ZapiszNazwy();
+    // The radio button of table `numer` with its friendly name.
+    void NazwijTabele(int numer, const QString &nazwa);
     void CzytajTabele(int numer);
     // All 5 x 200 cells of `od`; Lp for a from-date of exactly 10 characters, or for any non-empty one.
     void WypelnijTabele(const TabelaOdsetek &tabela, bool lpTylkoDlaPelnejDaty);
@@ -195,6 +198,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *zdarzenie) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
 
 private:
     // A click on the button runs the handler as every event of the window runs.
@@ -227,6 +231,11 @@ private:
     bool ZamknijPoPytaniu(const QString &tytul);
     void UstawKlawiature();
     void UstawKlawiaturePaneli();
+    // The close button of the overlay panel on top, null when none is open.
+    QAbstractButton *ZamkniecieOtwartegoPanelu() const;
+    void FokusDoPanelu(QWidget *panel);
+    // Where the focus was when a panel opened; it goes back there when the panel closes.
+    QPointer<QWidget> m_fokusPrzedPanelem;
 
     void PolaczZmianyDanych();
     void PrzywrocWybor();

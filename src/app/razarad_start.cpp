@@ -43,7 +43,7 @@ void Todsetki_f::FormCreate()
     Wynik.RodzajWyliczenia = 1;
 
     for (int numer = 1; numer <= 10; ++numer)
-        Radio(numer)->setText(numer == 2 ? NazwyTabel::NazwaUmowne : QString());
+        NazwijTabele(numer, numer == 2 ? NazwyTabel::NazwaUmowne : QString());
 
     nazwy.ustawKomorke(0, 0, QStringLiteral("Nr opcji"));
     nazwy.ustawKomorke(1, 0, QStringLiteral("Nazwa przyjazna"));

@@ -86,9 +86,17 @@ void Todsetki_f::CzytajNazwy()
     for (int k = 1; k <= LiczbaTabel; ++k)
         nazwy.ustawKomorke(1, k, n.nazwy[k - 1]);
     for (int k = 1; k <= LiczbaTabel; ++k)
-        Radio(k)->setText(n.nazwy[k - 1]);
+        NazwijTabele(k, n.nazwy[k - 1]);
     m_nazwyZachowane = n;
     m_stanNazw = stan;
+}
+
+void Todsetki_f::NazwijTabele(int numer, const QString &nazwa)
+{
+    Radio(numer)->setText(nazwa);
+    // A table without a friendly name is announced as the names panel lists it.
+    Radio(numer)->setAccessibleName(nazwa.trimmed().isEmpty() ? QStringLiteral("Opcja nr %1").arg(numer)
+                                                              : QString());
 }
 
 bool Todsetki_f::ZapiszNazwy()
@@ -120,7 +128,7 @@ bool Todsetki_f::ZapiszNazwy()
     m_stanNazw = *zapisany;
     const NazwyTabel zapisane = n.jakZapisane();
     for (int k = 1; k <= LiczbaTabel; ++k)
-        Radio(k)->setText(zapisane.nazwy[k - 1]);
+        NazwijTabele(k, zapisane.nazwy[k - 1]);
     return true;
 }
 

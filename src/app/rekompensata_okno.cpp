@@ -1,11 +1,14 @@
 #include "app/rekompensata_okno.h"
 
+#include "app/okna.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
+#include "calc/daty.h"
 #include "calc/kursy_nbp.h"
 #include "calc/wyliczenia.h"
 #include "memory/pamiec.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/kursor.h"
 #include "platform/platforma.h"
 #include "platform/siatka.h"
@@ -45,12 +48,15 @@ Trekompensata_f::Trekompensata_f(Todsetki_f *glowne)
 
     UstawPoleKwoty(m_ui->kwota);
     UstawFiltrKlawiszy(m_ui->kursreczny, RegulaZnakow(QStringLiteral("0123456789.")));
+    for (QLineEdit *data : {m_ui->datatransakcji, m_ui->terminzaplaty, m_ui->datatabeli})
+        UstawPoleDaty(data);
     for (QLineEdit *pole : {m_ui->kwota, m_ui->datatransakcji, m_ui->terminzaplaty})
         connect(pole, &QLineEdit::textChanged, this, [this] { Obsluz(&Trekompensata_f::Przelicz); });
     connect(m_ui->sb1, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb1Click); });
     connect(m_ui->sb2, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb2Click); });
     connect(m_ui->sb3, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb3Click); });
     connect(m_ui->sb4, &QAbstractButton::clicked, this, [this] { Obsluz(&Trekompensata_f::sb4Click); });
+    UstawDostepnoscOkna(this);
 }
 
 Trekompensata_f::~Trekompensata_f() = default;
@@ -116,13 +122,13 @@ void Trekompensata_f::Przelicz()
         m_ui->kurs->setText(TekstyRekompensaty::ZlaKwota);
         return;
     }
-    if (!dataTransakcji.isEmpty() && !JestData(dataTransakcji)) {
-        m_ui->kurs->setText(TekstyRekompensaty::ZlaDataTransakcji);
-        return;
-    }
-    if (!termin.isEmpty() && !JestData(termin)) {
-        m_ui->kurs->setText(TekstyRekompensaty::ZlyTerminZaplaty);
-        return;
+    for (const auto &[data, zlyFormat] : {std::pair(dataTransakcji, TekstyRekompensaty::ZlaDataTransakcji),
+                                          std::pair(termin, TekstyRekompensaty::ZlyTerminZaplaty)}) {
+        const QString blad = data.isEmpty() ? QString() : BladDaty(data, zlyFormat);
+        if (!blad.isEmpty()) {
+            m_ui->kurs->setText(blad);
+            return;
+        }
     }
     if (!grosze || dataTransakcji.isEmpty() || termin.isEmpty())
         return;
@@ -171,7 +177,11 @@ void Trekompensata_f::sb1Click()
         return;
     }
     const QString dzien = m_ui->datatabeli->text().trimmed();
-    if (!JestData(dzien) || !dzien.startsWith(miesiac + QLatin1Char('-'))) {
+    if (const QString blad = BladDaty(dzien, TekstyRekompensaty::ZlaDataTabeli); !blad.isEmpty()) {
+        uwaga(blad);
+        return;
+    }
+    if (!dzien.startsWith(miesiac + QLatin1Char('-'))) {
         uwaga(TekstyRekompensaty::ZlaDataTabeli);
         return;
     }

@@ -5,6 +5,7 @@
 #include "calc/kursy_nbp.h"
 #include "calc/wyliczenia.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/kursor.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
@@ -52,6 +53,8 @@ Tstawkinbp_f::Tstawkinbp_f(Todsetki_f *glowne)
     m_ui->zmiany->verticalHeader()->setDefaultSectionSize(18);
     connect(m_ui->sb1, &QAbstractButton::clicked, this, [this] { Obsluz(&Tstawkinbp_f::sb1Click); });
     connect(m_ui->sb2, &QAbstractButton::clicked, this, [this] { Obsluz(&Tstawkinbp_f::sb2Click); });
+    m_ui->zmiany->setAccessibleName(QStringLiteral("Stawki w programie i z NBP"));
+    UstawDostepnoscOkna(this);
 }
 
 Tstawkinbp_f::~Tstawkinbp_f() = default;

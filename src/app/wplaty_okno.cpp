@@ -8,6 +8,7 @@
 #include "memory/dialogi_zestawienia.h"
 #include "memory/pamiec.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "print/rama.h"
 #include "print/wydruki.h"
@@ -67,6 +68,9 @@ Twplaty_f::Twplaty_f(Todsetki_f *glowne)
     // The main window's rules: amounts as in `kwota`, the payment grid as the rate grid `od`.
     UstawPoleKwoty(m_ui->naleznosc);
     UstawPoleKwoty(m_ui->wplaty, QStringLiteral("-0123456789."));
+    UstawPoleDaty(m_ui->oddnia);
+    UstawPoleDaty(m_ui->dodnia);
+    UstawPoleDaty(m_ui->wplaty, {0});
     (new UwagaTerminu(m_ui->oddnia, m_ui->Panel1))->setGeometry(280, 30, 186, 62);
 
     // A schedule never outlives the inputs it was computed from.
@@ -97,6 +101,8 @@ Twplaty_f::Twplaty_f(Todsetki_f *glowne)
     connect(m_ui->sb6, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb6Click); });
     connect(m_ui->sb5, &QAbstractButton::clicked, this, [this] { Obsluz(&Twplaty_f::sb5Click); });
     WyczyscWynik();
+    m_ui->wplaty->setAccessibleName(QStringLiteral("Wpłaty"));
+    UstawDostepnoscOkna(this);
 }
 
 Twplaty_f::~Twplaty_f() = default;

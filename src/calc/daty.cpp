@@ -1,5 +1,7 @@
 #include "calc/daty.h"
 
+#include <QStringList>
+
 namespace {
 
 // The lenient integer conversion of one date part: leading blanks skipped, then ASCII digits up to
@@ -106,7 +108,7 @@ bool DataMaPoprawnaDlugosc(const QString &data)
     return data.size() == 10;
 }
 
-bool DataKalendarzowa(const QString &data)
+bool DataWFormacie(const QString &data)
 {
     if (!DataMaPoprawnaDlugosc(data))
         return false;
@@ -116,12 +118,54 @@ bool DataKalendarzowa(const QString &data)
         if (separator ? znak != u'-' : (znak < u'0' || znak > u'9'))
             return false;
     }
+    return true;
+}
+
+bool DataKalendarzowa(const QString &data)
+{
+    if (!DataWFormacie(data))
+        return false;
     const CzesciDaty d = CzytajDate(data);
     if (d.rok < 1 || d.miesiac < 1 || d.miesiac > 12 || d.dzien < 1)
         return false;
     static const int dlugosci[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int dlugosc = (d.miesiac == 2 && RokPrzestepny(d.rok)) ? 29 : dlugosci[d.miesiac - 1];
     return d.dzien <= dlugosc;
+}
+
+std::optional<QString> DataZWpisu(const QString &tekst)
+{
+    const QString wpis = tekst.trimmed();
+    if (DataWFormacie(wpis))
+        return wpis;
+    // Day and month of one or two digits, a four-digit year, points between.
+    const QStringList czesci = wpis.split(QLatin1Char('.'));
+    if (czesci.size() != 3)
+        return std::nullopt;
+    const auto cyfry = [](const QString &czesc, qsizetype od, qsizetype doIlu) {
+        if (czesc.size() < od || czesc.size() > doIlu)
+            return false;
+        for (const QChar znak : czesc)
+            if (znak < QLatin1Char('0') || znak > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if (!cyfry(czesci[0], 1, 2) || !cyfry(czesci[1], 1, 2) || !cyfry(czesci[2], 4, 4))
+        return std::nullopt;
+    return czesci[2] + QLatin1Char('-') + czesci[1].rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+           czesci[0].rightJustified(2, QLatin1Char('0'));
+}
+
+QString DataNieIstnieje(const QString &data)
+{
+    return data + QStringLiteral(" nie istnieje");
+}
+
+QString BladDaty(const QString &data, const QString &zlyFormat)
+{
+    if (DataKalendarzowa(data))
+        return QString();
+    return DataWFormacie(data) ? DataNieIstnieje(data) : zlyFormat;
 }
 
 int PorownajDaty(const QString &a, const QString &b)

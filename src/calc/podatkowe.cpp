@@ -228,10 +228,10 @@ SprawdzeniePodatkowe SprawdzPodatkowe(const QString &zaleglosc, const QString &t
         return blad(ZlaZaleglosc);
     dane.zaleglosc = *grosze;
     const QString t = termin.trimmed(), z = dataZaplaty.trimmed();
-    if (!JestData(t))
-        return blad(ZlyTermin);
-    if (!JestData(z))
-        return blad(ZlaDataZaplaty);
+    if (const QString b = BladDaty(t, ZlyTermin); !b.isEmpty())
+        return blad(b);
+    if (const QString b = BladDaty(z, ZlaDataZaplaty); !b.isEmpty())
+        return blad(b);
     dane.termin = Data(t);
     dane.dataZaplaty = Data(z);
     if (dane.termin < PoczatekOrdynacji.addDays(-1))

@@ -11,6 +11,11 @@ QString TekstyWplat::ZlaDataWplaty(int wiersz)
     return QStringLiteral("Data wpłaty w wierszu %1 nie jest zgodna z formatem RRRR-MM-DD.").arg(wiersz);
 }
 
+QString TekstyWplat::DataWplatyNieIstnieje(int wiersz, const QString &data)
+{
+    return QStringLiteral("Data wpłaty w wierszu %1: ").arg(wiersz) + DataNieIstnieje(data);
+}
+
 QString TekstyWplat::WplataPozaZakresem(int wiersz, const QString &od, const QString &doDnia)
 {
     return QStringLiteral("Data wpłaty w wierszu %1 leży poza zakresem dat od %2 do %3.")
@@ -54,8 +59,9 @@ SprawdzenieWplat SprawdzWplaty(const QString &naleznosc, const QString &odDnia, 
     dane.naleznosc = *grosze;
     dane.odDnia = odDnia.trimmed();
     dane.doDnia = doDnia.trimmed();
-    if (!JestData(dane.odDnia) || !JestData(dane.doDnia))
-        return blad(TekstyWyliczen::ZlyFormatDaty);
+    for (const QString &data : {dane.odDnia, dane.doDnia})
+        if (const QString b = BladDaty(data, TekstyWyliczen::ZlyFormatDaty); !b.isEmpty())
+            return blad(b);
     if (PorownajDaty(dane.odDnia, dane.doDnia) > 0)
         return blad(TekstyWyliczen::ZlyZakresDat);
 
@@ -76,8 +82,8 @@ QString CzytajWplaty(const QVector<WierszWplaty> &wiersze, const QString &odDnia
         const QString kwota = wiersze[i].kwota.trimmed();
         if (data.isEmpty() && kwota.isEmpty())
             continue;
-        if (!JestData(data))
-            return ZlaDataWplaty(numer);
+        if (const QString b = BladDaty(data, ZlaDataWplaty(numer)); !b.isEmpty())
+            return DataWFormacie(data) ? DataWplatyNieIstnieje(numer, data) : b;
         if (PorownajDaty(data, odDnia) < 0 || PorownajDaty(data, doDnia) > 0)
             return WplataPozaZakresem(numer, odDnia, doDnia);
         if (!wplaty.isEmpty() && PorownajDaty(data, wplaty.last().data) < 0)

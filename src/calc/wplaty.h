@@ -21,6 +21,7 @@ inline const QString TytulOkna = QStringLiteral("Wpłaty częściowe");
 inline const QString ZlaNaleznosc =
     QStringLiteral("Należność główna musi być liczbą dodatnią z najwyżej dwoma miejscami po przecinku.");
 QString ZlaDataWplaty(int wiersz);
+QString DataWplatyNieIstnieje(int wiersz, const QString &data);
 QString WplataPozaZakresem(int wiersz, const QString &od, const QString &doDnia);
 QString WplatyNieWKolejnosci(int wiersz);
 QString ZlaKwotaWplaty(int wiersz);

@@ -178,9 +178,11 @@ const WierszTabeli &Wiersz(const QVector<WierszTabeli> &tabela, int numer)
 // Returns the day count, or nullopt after a message.
 std::optional<qint32> SprawdzDaty(StanOkna &stan, WynikWyliczenia &wynik, DialogiWyliczen &dialogi)
 {
-    if (!DataKalendarzowa(stan.oddnia) || !DataKalendarzowa(stan.dodnia)) {
-        Zatrzymaj(wynik, dialogi, ZlyFormatDaty);
-        return std::nullopt;
+    for (const QString &data : {stan.oddnia, stan.dodnia}) {
+        if (const QString blad = BladDaty(data, ZlyFormatDaty); !blad.isEmpty()) {
+            Zatrzymaj(wynik, dialogi, blad);
+            return std::nullopt;
+        }
     }
     if (PorownajDaty(stan.oddnia, stan.dodnia) > 0) {
         Zatrzymaj(wynik, dialogi, ZlyZakresDat);

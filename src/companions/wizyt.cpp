@@ -3,6 +3,7 @@
 
 #include "platform/bledy.h"
 #include "platform/czas.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "ui_wizyt.h"
 #include "ustawienia.h"
@@ -36,6 +37,7 @@ void Tform3::UtworzForme()
     klik(m_ui->SpeedButton1, &Tform3::SpeedButton1Click);
     klik(m_ui->SpeedButton2, &Tform3::SpeedButton2Click);
     klik(m_ui->SpeedButton3, &Tform3::SpeedButton3Click);
+    UstawDostepnoscOkna(this);
 }
 
 void Tform3::Timer1Timer()

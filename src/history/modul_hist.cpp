@@ -4,6 +4,7 @@
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
 #include "platform/czas.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
@@ -44,6 +45,7 @@ void Thisto_f::UtworzForme()
     Pokaz();
     if (!m_czas.isEmpty())
         m_ui->Label13->setText(m_czas);
+    UstawDostepnoscOkna(this);
 }
 
 void Thisto_f::Pokaz()

@@ -2,6 +2,7 @@
 
 #include "location/lokalizacja.h"
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "ui_siec.h"
@@ -25,6 +26,7 @@ void Tsiec_f::UtworzForme()
     Pokaz();
     // The fields as the clock would have left them since start.
     Timer1Timer();
+    UstawDostepnoscOkna(this);
 }
 
 void Tsiec_f::FormCreate()

@@ -1,6 +1,7 @@
 #include "notepad/logowania.h"
 
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "print/czcionki.h"
@@ -25,6 +26,7 @@ void Tlogowania_f::UtworzForme()
             [this] { ObsluzZdarzenie([this] { SpeedButton3Click(); }); });
     connect(m_ui->SpeedButton4, &QPushButton::clicked, this,
             [this] { ObsluzZdarzenie([this] { SpeedButton4Click(); }); });
+    UstawDostepnoscOkna(this);
 }
 
 void Tlogowania_f::FormCreate()

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -217,14 +219,114 @@ bool MaZnakDrukowalny(const QString &tekst)
     return false;
 }
 
+const char *const NazwaFiltra = "razaradFiltrKlawiszy";
+const char *const NazwaFiltraWyniku = "razaradFiltrWyniku";
+
+// What a field does with the text that reaches it.
+struct ZasadyPola
+{
+    RegulaKlawisza regula;
+    OdczytKwoty odczytKwoty;
+    OdczytDaty odczytDaty;
+    WyborDaty wyborDaty;
+};
+
+// The rules of an edit, or of a grid with the columns that have their own; shared by the grid's
+// filter and the filters of the cell editors it opens.
+struct ZasadySiatki
+{
+    ZasadyPola wszystkie;
+    QHash<int, ZasadyPola> kolumny;
+
+    const ZasadyPola &dla(int kolumna) const
+    {
+        const auto i = kolumny.constFind(kolumna);
+        return i == kolumny.constEnd() ? wszystkie : *i;
+    }
+};
+
+// The text a copy takes: the selection, or with none the whole text, without the blanks that pad
+// an amount to its column.
+QString TekstDoSkopiowania(const QLineEdit *linia)
+{
+    return (linia->hasSelectedText() ? linia->selectedText() : linia->text()).trimmed();
+}
+
+// The selected cells as tab-separated rows, each cell without padding; unselected cells inside the
+// selection's bounds are empty. Nothing selected copies nothing.
+void KopiujZaznaczenie(QTableWidget *tabela)
+{
+    const QModelIndexList zaznaczone = tabela->selectionModel()->selectedIndexes();
+    if (zaznaczone.isEmpty())
+        return;
+    int gora = INT_MAX, dol = -1, lewa = INT_MAX, prawa = -1;
+    for (const QModelIndex &i : zaznaczone) {
+        gora = std::min(gora, i.row());
+        dol = std::max(dol, i.row());
+        lewa = std::min(lewa, i.column());
+        prawa = std::max(prawa, i.column());
+    }
+    QStringList wiersze;
+    for (int w = gora; w <= dol; ++w) {
+        QStringList komorki;
+        for (int k = lewa; k <= prawa; ++k) {
+            const QTableWidgetItem *element = tabela->item(w, k);
+            const bool wybrana = tabela->selectionModel()->isSelected(tabela->model()->index(w, k));
+            komorki.append(element && wybrana ? element->text().trimmed() : QString());
+        }
+        wiersze.append(komorki.join(QLatin1Char('\t')));
+    }
+    QGuiApplication::clipboard()->setText(wiersze.join(QLatin1Char('\n')));
+}
+
+// Selects the text without the blanks around it: the value of a result padded to its column.
+void ZaznaczWartosc(QLineEdit *linia)
+{
+    const QString tekst = linia->text();
+    qsizetype poczatek = 0, koniec = tekst.size();
+    while (poczatek < koniec && tekst.at(poczatek).isSpace())
+        ++poczatek;
+    while (koniec > poczatek && tekst.at(koniec - 1).isSpace())
+        --koniec;
+    if (koniec > poczatek)
+        linia->setSelection(int(poczatek), int(koniec - poczatek));
+    else
+        linia->deselect();
+}
+
+// The standard context menu of an edit whose action (matched by Qt's own text, e.g. "&Copy") does
+// `zamiast` instead; the action keeps `nazwa` as its object name for tests.
+QMenu *MenuZZamiana(QLineEdit *linia, const char *tekstQt, const QString &nazwa,
+                    std::function<void()> zamiast, QMenu *menu = nullptr)
+{
+    if (!menu) {
+        menu = linia->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    const QString tekst = QCoreApplication::translate("QLineEdit", tekstQt);
+    for (QAction *akcja : menu->actions()) {
+        if (!akcja->text().startsWith(tekst))
+            continue;
+        akcja->setObjectName(nazwa);
+        QObject::disconnect(akcja, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(akcja, &QAction::triggered, linia, zamiast);
+    }
+    return menu;
+}
+
 // The key filter of an edit or a grid; on an edit it also filters what is pasted or dropped, on a
-// grid it gives Delete and the clipboard keys their meaning for the selected cells.
+// grid it gives Delete and the clipboard keys their meaning for the selected cells. A cell editor's
+// filter follows the rules of its column.
 class FiltrKlawiszy : public QObject
 {
 public:
-    FiltrKlawiszy(QObject *rodzic, RegulaKlawisza regula, OdczytKwoty odczytKwoty)
-        : QObject(rodzic), m_regula(std::move(regula)), m_odczytKwoty(std::move(odczytKwoty))
-    {}
+    FiltrKlawiszy(QObject *rodzic, std::shared_ptr<ZasadySiatki> zasady, int kolumna = -1)
+        : QObject(rodzic), m_zasady(std::move(zasady)), m_kolumna(kolumna)
+    {
+        setObjectName(QLatin1String(NazwaFiltra));
+    }
+
+    const std::shared_ptr<ZasadySiatki> &zasady() const { return m_zasady; }
 
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
@@ -237,8 +339,24 @@ public:
             auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
             if (tabela && KlawiszSiatki(tabela, klawisz))
                 return true;
+            if (linia && Kalendarz(linia, klawisz))
+                return true;
             if (linia && !linia->isReadOnly() && klawisz->matches(QKeySequence::Paste))
                 return Wklej(linia, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            if (linia && Zasady(linia).odczytKwoty && klawisz->matches(QKeySequence::Copy)) {
+                Kopiuj(linia);
+                return true;
+            }
+            if (linia && Zasady(linia).odczytDaty && MaZnakDrukowalny(klawisz->text())) {
+                // The character goes in first; then the whole text is read as a date.
+                if (!Klawisz(obiekt, klawisz)) {
+                    QKeyEvent kopia(QEvent::KeyPress, klawisz->key(), klawisz->modifiers(), klawisz->text(),
+                                    klawisz->isAutoRepeat(), ushort(klawisz->count()));
+                    Wyslij(obiekt, &kopia);
+                }
+                CalaData(linia);
+                return true;
+            }
             return Klawisz(obiekt, klawisz);
         }
         case QEvent::ContextMenu:
@@ -263,13 +381,34 @@ public:
     }
 
 private:
+    // The rules of the field the text goes into: an edit's own, or those of the grid's current column.
+    const ZasadyPola &Zasady(QObject *obiekt) const
+    {
+        if (auto *tabela = qobject_cast<QTableWidget *>(obiekt))
+            return m_zasady->dla(tabela->currentColumn());
+        return m_zasady->dla(m_kolumna);
+    }
+
+    bool Kalendarz(QLineEdit *linia, QKeyEvent *klawisz)
+    {
+        const WyborDaty &wybor = Zasady(linia).wyborDaty;
+        if (!wybor || linia->isReadOnly() || klawisz->key() != Qt::Key_Down ||
+            !(klawisz->modifiers() & Qt::AltModifier))
+            return false;
+        wybor(linia);
+        return true;
+    }
+
     bool Klawisz(QObject *obiekt, QKeyEvent *klawisz)
     {
         const QString tekst = klawisz->text();
         // Control and editing keys (Delete, Ctrl+C, Tab, Enter) carry no printable character.
         if (!MaZnakDrukowalny(tekst))
             return false;
-        const QString wynik = FiltrujTekst(m_regula, tekst);
+        const RegulaKlawisza &regula = Zasady(obiekt).regula;
+        if (!regula)
+            return false;
+        const QString wynik = FiltrujTekst(regula, tekst);
         if (DrugiSeparator(obiekt, wynik))
             return true;
         if (wynik == tekst)
@@ -282,21 +421,24 @@ private:
         return true;
     }
 
-    // Pasted or dropped text: an amount field reads it as an amount first; what it does not read,
-    // and any other field's text, passes the rule.
-    QString Przyjmij(const QString &tekst) const
+    // Pasted or dropped text: an amount or a date field reads it as its kind first; what it does not
+    // read, and any other field's text, passes the rule.
+    static QString Przyjmij(const ZasadyPola &zasady, const QString &tekst)
     {
-        if (m_odczytKwoty)
-            if (const std::optional<QString> kwota = m_odczytKwoty(tekst))
+        if (zasady.odczytKwoty)
+            if (const std::optional<QString> kwota = zasady.odczytKwoty(tekst))
                 return *kwota;
-        return FiltrujTekst(m_regula, tekst);
+        if (zasady.odczytDaty)
+            if (const std::optional<QString> data = zasady.odczytDaty(tekst))
+                return *data;
+        return zasady.regula ? FiltrujTekst(zasady.regula, tekst) : tekst;
     }
 
     // An amount field takes one decimal point: a second one typed is refused.
     bool DrugiSeparator(QObject *obiekt, const QString &wstawiany) const
     {
         auto *linia = qobject_cast<QLineEdit *>(obiekt);
-        if (!m_odczytKwoty || !linia || !wstawiany.contains(QLatin1Char('.')))
+        if (!linia || !Zasady(linia).odczytKwoty || !wstawiany.contains(QLatin1Char('.')))
             return false;
         QString reszta = linia->text();
         if (linia->hasSelectedText())
@@ -307,30 +449,45 @@ private:
     // Clean text is left to the edit's own paste; other text goes in as read. True when handled.
     bool Wklej(QLineEdit *linia, const QString &tekst)
     {
-        const QString wynik = Przyjmij(tekst);
-        if (wynik == tekst)
+        const QString wynik = Przyjmij(Zasady(linia), tekst);
+        if (wynik == tekst && !Zasady(linia).odczytDaty)
             return false;
         linia->insert(wynik);
+        CalaData(linia);
         return true;
+    }
+
+    // A date field whose whole text is a date in another form ("15.03.2023", typed to its last
+    // character or pasted) gets it in its own; undo brings back what went in.
+    void CalaData(QLineEdit *linia) const
+    {
+        const OdczytDaty &odczyt = Zasady(linia).odczytDaty;
+        if (!odczyt)
+            return;
+        const std::optional<QString> data = odczyt(linia->text());
+        if (!data || *data == linia->text())
+            return;
+        linia->selectAll();
+        linia->insert(*data);
+    }
+
+    // An amount is copied without the blanks that pad it.
+    static void Kopiuj(QLineEdit *linia)
+    {
+        if (const QString tekst = TekstDoSkopiowania(linia); !tekst.isEmpty())
+            QGuiApplication::clipboard()->setText(tekst);
     }
 
     bool Menu(QLineEdit *linia, QContextMenuEvent *zdarzenie)
     {
-        QMenu *menu = linia->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        const QList<QAction *> akcje = menu->actions();
-        const QString wklej = QCoreApplication::translate("QLineEdit", "&Paste");
-        for (QAction *akcja : akcje) {
-            if (!akcja->text().startsWith(wklej))
-                continue;
-            akcja->setObjectName(QStringLiteral("edit-paste"));
-            disconnect(akcja, &QAction::triggered, nullptr, nullptr);
-            connect(akcja, &QAction::triggered, linia, [this, linia] {
-                const QString tekst = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-                if (!Wklej(linia, tekst))
-                    linia->insert(tekst);
-            });
-        }
+        QMenu *menu = MenuZZamiana(linia, "&Paste", QStringLiteral("edit-paste"), [this, linia] {
+            const QString tekst = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+            if (!Wklej(linia, tekst))
+                linia->insert(tekst);
+        });
+        if (Zasady(linia).odczytKwoty)
+            MenuZZamiana(
+                linia, "&Copy", QStringLiteral("edit-copy"), [linia] { Kopiuj(linia); }, menu);
         menu->popup(zdarzenie->globalPos());
         return true;
     }
@@ -340,12 +497,13 @@ private:
         if (linia->isReadOnly() || !zdarzenie->mimeData()->hasText())
             return false;
         const QString tekst = zdarzenie->mimeData()->text();
-        const QString wynik = Przyjmij(tekst);
+        const QString wynik = Przyjmij(Zasady(linia), tekst);
         if (wynik == tekst)
             return false;
         linia->deselect();
         linia->setCursorPosition(linia->cursorPositionAt(zdarzenie->position().toPoint()));
         linia->insert(wynik);
+        CalaData(linia);
         zdarzenie->setDropAction(Qt::CopyAction);
         zdarzenie->accept();
         linia->setFocus(Qt::MouseFocusReason);
@@ -355,7 +513,7 @@ private:
     bool Metoda(QObject *obiekt, QInputMethodEvent *zdarzenie)
     {
         const QString tekst = zdarzenie->commitString();
-        const QString wynik = Przyjmij(tekst);
+        const QString wynik = Przyjmij(Zasady(obiekt), tekst);
         if (tekst.size() == 1 && DrugiSeparator(obiekt, wynik))
             return true;
         if (wynik == tekst)
@@ -366,7 +524,8 @@ private:
         return true;
     }
 
-    // Delete, cut, copy and paste of the selected cells of a grid whose editor is closed.
+    // Delete, cut, copy and paste of the selected cells of a grid whose editor is closed; Alt+Down
+    // in a date column opens the cell's editor with its calendar.
     bool KlawiszSiatki(QTableWidget *tabela, QKeyEvent *klawisz)
     {
         if (klawisz->matches(QKeySequence::Copy)) {
@@ -386,37 +545,23 @@ private:
             WklejWiersze(tabela, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
             return true;
         }
+        if (klawisz->key() == Qt::Key_Down && (klawisz->modifiers() & Qt::AltModifier) &&
+            Zasady(tabela).wyborDaty) {
+            const QModelIndex biezaca = tabela->currentIndex();
+            if (!biezaca.isValid() || !Edytowalna(tabela->item(biezaca.row(), biezaca.column())))
+                return true;
+            tabela->edit(biezaca);
+            for (auto *edytor : tabela->viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+                if (edytor->isVisible() && edytor->hasFocus())
+                    Zasady(tabela).wyborDaty(edytor);
+            return true;
+        }
         return false;
     }
 
     static bool Edytowalna(const QTableWidgetItem *element)
     {
         return !element || element->flags().testFlag(Qt::ItemIsEditable);
-    }
-
-    static void KopiujZaznaczenie(QTableWidget *tabela)
-    {
-        const QModelIndexList zaznaczone = tabela->selectionModel()->selectedIndexes();
-        if (zaznaczone.isEmpty())
-            return;
-        int gora = INT_MAX, dol = -1, lewa = INT_MAX, prawa = -1;
-        for (const QModelIndex &i : zaznaczone) {
-            gora = std::min(gora, i.row());
-            dol = std::max(dol, i.row());
-            lewa = std::min(lewa, i.column());
-            prawa = std::max(prawa, i.column());
-        }
-        QStringList wiersze;
-        for (int w = gora; w <= dol; ++w) {
-            QStringList komorki;
-            for (int k = lewa; k <= prawa; ++k) {
-                const QTableWidgetItem *element = tabela->item(w, k);
-                const bool wybrana = tabela->selectionModel()->isSelected(tabela->model()->index(w, k));
-                komorki.append(element && wybrana ? element->text() : QString());
-            }
-            wiersze.append(komorki.join(QLatin1Char('\t')));
-        }
-        QGuiApplication::clipboard()->setText(wiersze.join(QLatin1Char('\n')));
     }
 
     static void CzyscZaznaczenie(QTableWidget *tabela)
@@ -429,7 +574,8 @@ private:
         }
     }
 
-    // Tab-separated rows from the current cell on; what falls outside the grid is dropped.
+    // Tab-separated rows from the current cell on, each cell read by its column's rules; what falls
+    // outside the grid is dropped.
     void WklejWiersze(QTableWidget *tabela, QString tekst)
     {
         tekst.remove(QLatin1Char('\r'));
@@ -444,7 +590,7 @@ private:
                 QTableWidgetItem *element = tabela->item(gora + n, lewa + m);
                 if (!Edytowalna(element))
                     continue;
-                const QString wartosc = Przyjmij(komorki.at(m));
+                const QString wartosc = Przyjmij(m_zasady->dla(lewa + m), komorki.at(m));
                 if (element)
                     element->setText(wartosc);
                 else if (!wartosc.isEmpty())
@@ -460,19 +606,19 @@ private:
         m_wysylam = false;
     }
 
-    RegulaKlawisza m_regula;
-    OdczytKwoty m_odczytKwoty;
+    std::shared_ptr<ZasadySiatki> m_zasady;
+    int m_kolumna;
     bool m_wysylam = false;
 };
 
 // Cell editors write their text into the cell at every keystroke, as a string grid does, so what
 // is shown in an open editor is what every reader of the grid sees; a filtered grid's editors get
-// the grid's key filter.
+// the rules of their column.
 class DelegatSiatki : public QStyledItemDelegate
 {
 public:
-    DelegatSiatki(QObject *rodzic, RegulaKlawisza regula, OdczytKwoty odczytKwoty)
-        : QStyledItemDelegate(rodzic), m_regula(std::move(regula)), m_odczytKwoty(std::move(odczytKwoty))
+    DelegatSiatki(QObject *rodzic, std::shared_ptr<ZasadySiatki> zasady)
+        : QStyledItemDelegate(rodzic), m_zasady(std::move(zasady))
     {}
 
     QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje,
@@ -481,8 +627,8 @@ public:
         QWidget *edytor = QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
         if (!edytor)
             return edytor;
-        if (m_regula)
-            edytor->installEventFilter(new FiltrKlawiszy(edytor, m_regula, m_odczytKwoty));
+        if (m_zasady)
+            edytor->installEventFilter(new FiltrKlawiszy(edytor, m_zasady, indeks.column()));
         if (auto *linia = qobject_cast<QLineEdit *>(edytor)) {
             auto *delegat = const_cast<DelegatSiatki *>(this);
             connect(linia, &QLineEdit::textEdited, delegat,
@@ -502,22 +648,151 @@ public:
     }
 
 private:
-    RegulaKlawisza m_regula;
-    OdczytKwoty m_odczytKwoty;
+    std::shared_ptr<ZasadySiatki> m_zasady;
+};
+
+// The rules of a control, with its filter (and a grid's delegate) installed at the first call.
+ZasadySiatki &ZasadyKontrolki(QObject *kontrolka)
+{
+    if (auto *filtr = dynamic_cast<FiltrKlawiszy *>(
+            kontrolka->findChild<QObject *>(QLatin1String(NazwaFiltra), Qt::FindDirectChildrenOnly)))
+        return *filtr->zasady();
+    auto zasady = std::make_shared<ZasadySiatki>();
+    kontrolka->installEventFilter(new FiltrKlawiszy(kontrolka, zasady));
+    if (auto *tabela = qobject_cast<QTableWidget *>(kontrolka))
+        tabela->setItemDelegate(new DelegatSiatki(tabela, zasady));
+    return *zasady;
+}
+
+// A read-only result: focus by the mouse selects the value, a double click or Ctrl+A selects it
+// whole, and a copy (Ctrl+C or the context menu) takes it without the padding.
+class FiltrWyniku : public QObject
+{
+public:
+    explicit FiltrWyniku(QObject *rodzic) : QObject(rodzic)
+    {
+        setObjectName(QLatin1String(NazwaFiltraWyniku));
+    }
+
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        auto *linia = qobject_cast<QLineEdit *>(obiekt);
+        if (!linia)
+            return false;
+        switch (zdarzenie->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason powod = static_cast<QFocusEvent *>(zdarzenie)->reason();
+            if (powod == Qt::PopupFocusReason || powod == Qt::ActiveWindowFocusReason)
+                return false;
+            ZaznaczWartosc(linia);
+            // The press that gave the focus puts the cursor where it is and drops the selection.
+            m_poKliknieciu = powod == Qt::MouseFocusReason;
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            if (m_poKliknieciu && !linia->hasSelectedText())
+                ZaznaczWartosc(linia);
+            m_poKliknieciu = false;
+            return false;
+        case QEvent::MouseButtonDblClick:
+            ZaznaczWartosc(linia);
+            m_poKliknieciu = false;
+            return true;
+        case QEvent::KeyPress: {
+            auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
+            if (klawisz->matches(QKeySequence::SelectAll)) {
+                ZaznaczWartosc(linia);
+                return true;
+            }
+            if (klawisz->matches(QKeySequence::Copy)) {
+                KopiujWynik(linia);
+                return true;
+            }
+            return false;
+        }
+        case QEvent::ContextMenu: {
+            QMenu *menu =
+                MenuZZamiana(linia, "&Copy", QStringLiteral("edit-copy"), [linia] { KopiujWynik(linia); });
+            MenuZZamiana(
+                linia, "Select All", QStringLiteral("select-all"), [linia] { ZaznaczWartosc(linia); }, menu);
+            for (QAction *akcja : menu->actions())
+                if (akcja->objectName() == QLatin1String("edit-copy"))
+                    akcja->setEnabled(!linia->text().trimmed().isEmpty());
+            menu->popup(static_cast<QContextMenuEvent *>(zdarzenie)->globalPos());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    static void KopiujWynik(QLineEdit *linia)
+    {
+        if (const QString tekst = TekstDoSkopiowania(linia); !tekst.isEmpty())
+            QGuiApplication::clipboard()->setText(tekst);
+    }
+
+    bool m_poKliknieciu = false;
+};
+
+// Ctrl+C of a grid that has no key filter: the selected cells as tab-separated rows.
+class FiltrKopiowaniaSiatki : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        auto *tabela = qobject_cast<QTableWidget *>(obiekt);
+        if (!tabela || zdarzenie->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent *>(zdarzenie)->matches(QKeySequence::Copy))
+            return false;
+        KopiujZaznaczenie(tabela);
+        return true;
+    }
 };
 
 } // namespace
 
 void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula, OdczytKwoty odczytKwoty)
 {
-    kontrolka->installEventFilter(new FiltrKlawiszy(kontrolka, regula, odczytKwoty));
-    if (auto *tabela = qobject_cast<QTableWidget *>(kontrolka))
-        tabela->setItemDelegate(new DelegatSiatki(tabela, std::move(regula), std::move(odczytKwoty)));
+    ZasadySiatki &zasady = ZasadyKontrolki(kontrolka);
+    zasady.wszystkie.regula = std::move(regula);
+    zasady.wszystkie.odczytKwoty = std::move(odczytKwoty);
+}
+
+void UstawFiltrDaty(QObject *kontrolka, RegulaKlawisza regula, OdczytDaty odczytDaty, WyborDaty wyborDaty,
+                    const QList<int> &kolumny)
+{
+    ZasadySiatki &zasady = ZasadyKontrolki(kontrolka);
+    const ZasadyPola daty{std::move(regula), OdczytKwoty(), odczytDaty, std::move(wyborDaty)};
+    if (kolumny.isEmpty())
+        zasady.wszystkie = daty;
+    for (int kolumna : kolumny)
+        zasady.kolumny.insert(kolumna, daty);
+}
+
+void UstawPoleWyniku(QLineEdit *pole)
+{
+    if (pole->findChild<QObject *>(QLatin1String(NazwaFiltraWyniku), Qt::FindDirectChildrenOnly))
+        return;
+    pole->setReadOnly(true);
+    // The mouse gives it the focus; Tab passes it by.
+    pole->setFocusPolicy(Qt::ClickFocus);
+    pole->installEventFilter(new FiltrWyniku(pole));
+}
+
+void UstawKopiowanieSiatki(QTableWidget *tabela)
+{
+    if (tabela->findChild<QObject *>(QLatin1String(NazwaFiltra), Qt::FindDirectChildrenOnly))
+        return; // the key filter copies already
+    tabela->installEventFilter(new FiltrKopiowaniaSiatki(tabela));
 }
 
 void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela)
 {
-    tabela->setItemDelegate(new DelegatSiatki(tabela, RegulaKlawisza(), OdczytKwoty()));
+    tabela->setItemDelegate(new DelegatSiatki(tabela, nullptr));
 }
 
 QString FiltrujTekst(const RegulaKlawisza &regula, const QString &tekst)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QObject;
 class QTableWidget;
 
@@ -67,15 +68,34 @@ QString FiltrujTekst(const RegulaKlawisza &regula, const QString &tekst);
 // An amount field's reader of pasted text: the amount with "." as its only separator, or nullopt for
 // a text it does not read as an amount.
 using OdczytKwoty = std::function<std::optional<QString>(const QString &)>;
+// A date field's reader: the date as the field holds it, or nullopt for a text it does not read as one.
+using OdczytDaty = std::function<std::optional<QString>(const QString &)>;
+// What Alt+Down does in a date field: pops up a calendar under the edit.
+using WyborDaty = std::function<void(QLineEdit *)>;
 
 // Installs a key filter on an edit, or on a grid and every cell editor it opens (whose text then
 // reaches the cell at every keystroke). The rule judges printable characters only: Delete, Ctrl keys
 // and the other editing keys keep their meaning. Text pasted or dropped into an edit passes the rule
-// too. On a grid, Delete clears the selected cells, Ctrl+C copies them as tab-separated rows, Ctrl+X
-// cuts them and Ctrl+V pastes such rows from the current cell on, through the rule.
+// too. On a grid, Delete clears the selected cells, Ctrl+C copies them as tab-separated rows (each
+// without padding), Ctrl+X cuts them and Ctrl+V pastes such rows from the current cell on, each
+// cell read by its column's rules.
 // With `odczytKwoty` the field holds amounts: pasted or dropped text (each pasted cell of a grid) is
-// read by it first, and a second decimal point is refused as it is typed.
+// read by it first, a second decimal point is refused as it is typed, and a copy leaves out padding.
 void UstawFiltrKlawiszy(QObject *kontrolka, RegulaKlawisza regula, OdczytKwoty odczytKwoty = {});
+
+// The same for a date field, or for the columns `kolumny` of a grid (which keeps its other rules):
+// pasted or dropped text, and the whole text after a character typed or text pasted, is read by
+// `odczytDaty` (a date typed in another form becomes the field's as its last character goes in);
+// Alt+Down calls `wyborDaty`.
+void UstawFiltrDaty(QObject *kontrolka, RegulaKlawisza regula, OdczytDaty odczytDaty, WyborDaty wyborDaty,
+                    const QList<int> &kolumny = {});
+
+// A read-only result: the mouse gives it the focus (Tab passes it by), focus and a double click
+// select its value, and Ctrl+C and the context menu copy the value without the blanks that pad it.
+void UstawPoleWyniku(QLineEdit *pole);
+
+// Ctrl+C of a grid without a key filter copies its selected cells as tab-separated rows.
+void UstawKopiowanieSiatki(QTableWidget *tabela);
 
 // A grid whose cell editors write their text into the cell at every keystroke.
 void ZapisujKomorkiPrzyPisaniu(QTableWidget *tabela);

@@ -1,6 +1,7 @@
 #include "print/firma.h"
 
 #include "platform/bledy.h"
+#include "platform/dostepnosc.h"
 #include "platform/pliki.h"
 #include "ui_firma.h"
 
@@ -26,6 +27,12 @@ void Tfirma_f::UtworzForme()
         WyczyscPola();
     if (m_wystawcaPokazany)
         PokazWystawce();
+    UstawDostepnoscOkna(this);
+    // Both columns have the same labels: a name says whose data the line holds.
+    for (QLineEdit *pole : findChildren<QLineEdit *>()) {
+        const QLabel *kolumna = pole->x() < m_ui->Panel2->x() ? m_ui->Panel1 : m_ui->Panel2;
+        pole->setAccessibleName(kolumna->text() + QStringLiteral(": ") + pole->accessibleName());
+    }
     PokazOdbiorce();
 }
 

@@ -183,7 +183,7 @@ void TestOknaPodatkowego::wplatyIBledy()
     okno.wplaty.ustawKomorke(0, 2, QStringLiteral("2026-02-30"));
     u.sb1->click();
     QCOMPARE(t.skrypt.komunikaty.last().tekst,
-             QStringLiteral("Data wpłaty w wierszu 3 nie jest zgodna z formatem RRRR-MM-DD."));
+             QStringLiteral("Data wpłaty w wierszu 3: 2026-02-30 nie istnieje"));
     okno.wplaty.ustawKomorke(0, 2, QString());
 
     // 67 zł due on 2026-03-20: 33.28 of the 5000.00 to interest, 4966.72 to the arrears; then 45 zł more.

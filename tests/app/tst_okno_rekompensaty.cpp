@@ -142,6 +142,8 @@ void TestOknaRekompensaty::bladDopieroPoWpisaniu()
     Wpisz(u.kwota, QStringLiteral("100"));
     QCOMPARE(u.kurs->text(), QString());
     Wpisz(u.datatransakcji, QStringLiteral("2024-13-01"));
+    QCOMPARE(u.kurs->text(), QStringLiteral("2024-13-01 nie istnieje"));
+    Wpisz(u.datatransakcji, QStringLiteral("2024-1-01"));
     QCOMPARE(u.kurs->text(), TekstyRekompensaty::ZlaDataTransakcji);
     // Pasted with thousands separators, as in the main window.
     u.kwota->clear();

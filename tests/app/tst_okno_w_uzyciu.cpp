@@ -16,37 +16,6 @@
 
 namespace {
 
-void Klawisz(QWidget *cel, int klawisz, Qt::KeyboardModifiers modyfikatory, const QString &tekst)
-{
-    QKeyEvent nacisk(QEvent::KeyPress, klawisz, modyfikatory, tekst);
-    QApplication::sendEvent(cel, &nacisk);
-    QKeyEvent zwolnienie(QEvent::KeyRelease, klawisz, modyfikatory, tekst);
-    QApplication::sendEvent(cel, &zwolnienie);
-}
-
-void Ctrl(QWidget *cel, char litera)
-{
-    Klawisz(cel, Qt::Key_A + (litera - 'A'), Qt::ControlModifier, QString(QChar(litera - 'A' + 1)));
-}
-
-QClipboard *Schowek()
-{
-    return QGuiApplication::clipboard();
-}
-
-// "Paste" of the edit's own context menu.
-void WklejZMenu(QLineEdit *pole)
-{
-    QContextMenuEvent zdarzenie(QContextMenuEvent::Keyboard, QPoint(5, 5), pole->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(pole, &zdarzenie);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction *wklej = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    QVERIFY(wklej);
-    wklej->trigger();
-    menu->close();
-}
-
 // The edit under test: kwota, razem, or the editor of a cell of the grid `od`.
 QLineEdit *Pole(OknoTestowe &t, const QString &nazwa)
 {
@@ -189,7 +158,7 @@ void TestOknaWUzyciu::wklejanieFiltrowane()
     Klawisz(pole, Qt::Key_Insert, Qt::ShiftModifier, QString());
     QCOMPARE(pole->text(), wynik);
     pole->clear();
-    WklejZMenu(pole);
+    AkcjaZMenu(pole, QStringLiteral("edit-paste"));
     QCOMPARE(pole->text(), wynik);
     // Text committed by an input method passes the same rule.
     pole->clear();
@@ -391,6 +360,8 @@ void TestOknaWUzyciu::kolejnoscTab()
     QApplication::setActiveWindow(&okno);
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     Ui::Todsetki_f &u = t.ui();
+    // The buttons as the window's refresh leaves them, whether or not its timer has run yet.
+    okno.Timer1Timer();
     u.od->setCurrentCell(3, 1);
     u.od->setFocus();
     QStringList kolejne;
@@ -398,10 +369,11 @@ void TestOknaWUzyciu::kolejnoscTab()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         kolejne.append(QApplication::focusWidget()->objectName());
     }
-    // Tab leaves the grid at once, skips the read-only results and follows the form's reading order;
-    // a group of radio buttons is one stop.
+    // Tab leaves the grid at once, skips the read-only results and follows the form's reading order
+    // with its command buttons (the printout and the simulation are off without a result); a group of
+    // radio buttons is one stop.
     QCOMPARE(kolejne,
-             QStringList({"kwota", "oddnia", "dodnia", "kp1", "razem", "r1", "od", "kwota", "oddnia"}));
+             QStringList({"kwota", "oddnia", "dodnia", "kp1", "sb16", "sb17", "razem", "r1", "sb12"}));
 }
 
 void TestOknaWUzyciu::czcionkiProjektu()

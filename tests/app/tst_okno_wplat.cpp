@@ -204,7 +204,7 @@ void TestOknaWplat::bledyIZmiany()
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     QCOMPARE(t.skrypt.komunikaty.last().tytul, QStringLiteral("Uwaga !"));
     QCOMPARE(t.skrypt.komunikaty.last().tekst,
-             QStringLiteral("Data wpłaty w wierszu 2 nie jest zgodna z formatem RRRR-MM-DD."));
+             QStringLiteral("Data wpłaty w wierszu 2: 2024-02-30 nie istnieje"));
     QCOMPARE(u.harmonogram->rowCount(), 0);
     QVERIFY(u.razem->text().isEmpty());
     QVERIFY(!u.sb2->isEnabled());

@@ -175,6 +175,10 @@ private slots:
     void porownajDaty_data();
     void porownajDaty();
     void dlugoscDaty();
+    void dataZWpisu_data();
+    void dataZWpisu();
+    void bladDaty_data();
+    void bladDaty();
 
     // ---- numbers
     void czytajLiczbe_data();
@@ -399,6 +403,88 @@ void TestCalc::dlugoscDaty()
     QVERIFY(!DataMaPoprawnaDlugosc("998-05-02"));
     QVERIFY(!DataMaPoprawnaDlugosc("10000-01-01"));
     QVERIFY(!DataMaPoprawnaDlugosc(""));
+}
+
+void TestCalc::dataZWpisu_data()
+{
+    QTest::addColumn<QString>("wpis");
+    QTest::addColumn<QString>("data"); // "-" for none
+    QTest::newRow("DD.MM.RRRR") << "15.03.2023"
+                                << "2023-03-15";
+    QTest::newRow("D.M.RRRR") << "5.3.2023"
+                              << "2023-03-05";
+    QTest::newRow("D.MM.RRRR") << "5.11.2023"
+                               << "2023-11-05";
+    QTest::newRow("blanks and a line end, as pasted") << "  01.01.2024\n"
+                                                      << "2024-01-01";
+    QTest::newRow("RRRR-MM-DD stays") << "2024-02-29"
+                                      << "2024-02-29";
+    QTest::newRow("RRRR-MM-DD trimmed") << " 2024-02-29\t"
+                                        << "2024-02-29";
+    // The form is read; whether the day exists is the field's check, which then names it.
+    QTest::newRow("no such day, still turned") << "30.02.2024"
+                                               << "2024-02-30";
+    QTest::newRow("day 00") << "00.01.2024"
+                            << "2024-01-00";
+    QTest::newRow("two-digit year") << "15.03.23"
+                                    << "-";
+    QTest::newRow("three-digit day") << "015.03.2023"
+                                     << "-";
+    QTest::newRow("incomplete year, as while typing") << "15.03.202"
+                                                      << "-";
+    QTest::newRow("one point") << "15.032023"
+                               << "-";
+    QTest::newRow("four parts") << "1.2.3.2024"
+                                << "-";
+    QTest::newRow("slashes") << "15/03/2023"
+                             << "-";
+    QTest::newRow("letters") << "1a.03.2023"
+                             << "-";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٥.٠٣.٢٠٢٣") << "-";
+    QTest::newRow("empty") << ""
+                           << "-";
+}
+
+void TestCalc::dataZWpisu()
+{
+    QFETCH(QString, wpis);
+    QFETCH(QString, data);
+    const std::optional<QString> wynik = DataZWpisu(wpis);
+    QCOMPARE(wynik.value_or(QStringLiteral("-")), data);
+}
+
+void TestCalc::bladDaty_data()
+{
+    const QString format = QStringLiteral("zły format");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("calendar date") << "2024-02-29"
+                                   << "";
+    QTest::newRow("29 February of a common year") << "2023-02-29"
+                                                  << "2023-02-29 nie istnieje";
+    QTest::newRow("30 February") << "2024-02-30"
+                                 << "2024-02-30 nie istnieje";
+    QTest::newRow("31 April") << "2024-04-31"
+                              << "2024-04-31 nie istnieje";
+    QTest::newRow("month 13") << "2024-13-01"
+                              << "2024-13-01 nie istnieje";
+    QTest::newRow("day 00") << "2024-01-00"
+                            << "2024-01-00 nie istnieje";
+    QTest::newRow("year 0") << "0000-12-31"
+                            << "0000-12-31 nie istnieje";
+    QTest::newRow("as typed, not turned") << "15.03.2023" << format;
+    QTest::newRow("short") << "2024-2-29" << format;
+    QTest::newRow("other separator") << "2024/02/29" << format;
+    QTest::newRow("letter O") << "2024-02-2O" << format;
+    QTest::newRow("empty") << "" << format;
+}
+
+void TestCalc::bladDaty()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, blad);
+    QCOMPARE(BladDaty(data, QStringLiteral("zły format")), blad);
+    QCOMPARE(DataKalendarzowa(data), blad.isEmpty());
 }
 
 // ---------------------------------------------------------------- numbers
@@ -881,15 +967,21 @@ void TestCalc::komunikaty_data()
                                              << "2007-07-15" << TabelaNieuporzadkowana << "Za 31 dni zwłoki";
     // The right length is not enough: a date must be a day of the calendar.
     QTest::newRow("29 lutego roku zwykłego") << dwa << "2023-02-29"
-                                             << "2023-03-31" << ZlyFormatDaty << "L11";
+                                             << "2023-03-31"
+                                             << "2023-02-29 nie istnieje"
+                                             << "L11";
     QTest::newRow("miesiąc 13") << dwa << "2007-06-01"
-                                << "2007-13-45" << ZlyFormatDaty << "L11";
+                                << "2007-13-45"
+                                << "2007-13-45 nie istnieje"
+                                << "L11";
     QTest::newRow("litera O w dniu") << dwa << "2007-06-01"
                                      << "2007-06-3O" << ZlyFormatDaty << "L11";
     QTest::newRow("inny separator") << dwa << "2007/06/01"
                                     << "2007-07-31" << ZlyFormatDaty << "L11";
     QTest::newRow("rok zero") << dwa << "0000-12-31"
-                              << "2007-07-31" << ZlyFormatDaty << "L11";
+                              << "2007-07-31"
+                              << "0000-12-31 nie istnieje"
+                              << "L11";
 }
 
 void TestCalc::komunikaty()

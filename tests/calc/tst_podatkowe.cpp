@@ -573,7 +573,10 @@ void TestPodatkowe::sprawdzenie_data()
     QTest::newRow("no arrears") << "" << t << z << P << b << QStringList{} << ZlaZaleglosc;
     QTest::newRow("three decimals") << "10.005" << t << z << P << b << QStringList{} << ZlaZaleglosc;
     QTest::newRow("bad deadline") << "100"
-                                  << "2024-02-30" << z << P << b << QStringList{} << ZlyTermin;
+                                  << "2024-02-30" << z << P << b << QStringList{}
+                                  << "2024-02-30 nie istnieje";
+    QTest::newRow("deadline as typed") << "100"
+                                       << "2024-2-3" << z << P << b << QStringList{} << ZlyTermin;
     QTest::newRow("bad payment date")
         << "100" << t << "30.06.2024" << P << b << QStringList{} << ZlaDataZaplaty;
     QTest::newRow("deadline 1997-12-30")

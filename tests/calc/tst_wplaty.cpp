@@ -277,10 +277,16 @@ void TestWplat::sprawdzenie_data()
     QTest::newRow("naleznosc 3 miejsca") << "10.005" << s << k << QStringList{} << ZlaNaleznosc << 0;
     QTest::newRow("data nie z kalendarza")
         << "1000"
-        << "2024-02-30" << k << QStringList{} << TekstyWyliczen::ZlyFormatDaty << 0;
+        << "2024-02-30" << k << QStringList{} << "2024-02-30 nie istnieje" << 0;
+    QTest::newRow("data zlej postaci")
+        << "1000"
+        << "2024-2-3" << k << QStringList{} << TekstyWyliczen::ZlyFormatDaty << 0;
     QTest::newRow("zakres odwrocony")
         << "1000" << k << s << QStringList{} << TekstyWyliczen::ZlyZakresDat << 0;
-    QTest::newRow("zla data wplaty") << "1000" << s << k << QStringList{"2024-01-05|1", "2024-13-01|1"}
+    QTest::newRow("data wplaty nie istnieje")
+        << "1000" << s << k << QStringList{"2024-01-05|1", "2024-13-01|1"}
+        << "Data wpłaty w wierszu 2: 2024-13-01 nie istnieje" << 0;
+    QTest::newRow("zla data wplaty") << "1000" << s << k << QStringList{"2024-01-05|1", "1.13.2024|1"}
                                      << ZlaDataWplaty(2) << 0;
     QTest::newRow("kwota bez daty") << "1000" << s << k << QStringList{"|12"} << ZlaDataWplaty(1) << 0;
     QTest::newRow("przed zakresem") << "1000" << s << k << QStringList{"2023-12-31|1"}

@@ -32,32 +32,6 @@ private:
     PlatformaQt m_qt;
 };
 
-// The main window with the secondary windows of a running program.
-struct ProgramTestowy : OknoTestowe
-{
-    // przed: files the data folder holds before the program starts.
-    explicit ProgramTestowy(const std::function<void(FolderTestowy &)> &przed = {})
-    {
-        if (przed)
-            przed(folder);
-        uruchom();
-        okna().glowne = okno.get();
-        UtworzOknaPomocnicze(okna());
-    }
-    ~ProgramTestowy()
-    {
-        Okna &o = okna();
-        delete o.firma;
-        delete o.form3;
-        delete o.histo;
-        delete o.font;
-        delete o.narzedzia;
-        delete o.siec;
-        delete o.logowania;
-        o = Okna();
-    }
-};
-
 const QStringList LiniePomocy{
     "Moduł tabeli odsetek umożliwia zapamiętywanie stawek procentowych odsetek z podziałem na ",
     "okresy ich obowiązywania. Tabela odsetek jest podstawą do wyliczania odsetek od należności ",
