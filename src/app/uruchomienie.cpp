@@ -13,20 +13,17 @@
 #include <QTranslator>
 
 #include <csignal>
-#include <optional>
 
 void PrzygotujProces()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-int UruchomProgram(int argc, char *argv[], void (*zaczekajNaCzcionki)())
+int UruchomProgram(int argc, char *argv[])
 {
     PrzygotujProces();
     // fontconfig's part of the font database, on the second core while QApplication starts up.
-    std::optional<WczytywanieCzcionek> czcionki;
-    if (!zaczekajNaCzcionki)
-        czcionki.emplace();
+    WczytywanieCzcionek czcionki;
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
@@ -43,11 +40,7 @@ int UruchomProgram(int argc, char *argv[], void (*zaczekajNaCzcionki)())
     PlatformaQt platformaQt;
     UstawPlatforme(&platformaQt);
 
-    // Before the first font, or Qt would load the configuration a second time beside it.
-    if (zaczekajNaCzcionki)
-        zaczekajNaCzcionki();
-    else
-        czcionki->zaczekaj();
+    czcionki.zaczekaj(); // before the first font, or Qt would load the configuration a second time beside it
     Okna &o = okna();
     o.glowne = new Todsetki_f;
     UtworzOknaPomocnicze(o);

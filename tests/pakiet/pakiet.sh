@@ -55,26 +55,23 @@ uruchom_i_sprawdz() {
         blad "the program's working folder is $(readlink -f "/proc/$pid/cwd"), not $folder"
 }
 
-# The program is a small starter and a module (../lib/razarad from its folder) that links neither
-# Qt's print support, its network library nor the spreadsheet writer; the modules it loads them from
-# sit beside it. Every module's libraries resolve.
+# The program links neither Qt's print support, its network library nor the spreadsheet writer; the
+# modules it loads them from are where the program looks (../lib/razarad from its folder) and their
+# libraries resolve.
 sprawdz_modul() {
     # ldd's output is read whole: grep -q ending the pipe early would fail it under pipefail.
     local program="$1" folder biblioteki modul
     folder="$(dirname "$program")/../lib/razarad"
     biblioteki="$(ldd "$program")"
-    grep -q 'libQt6' <<<"$biblioteki" && blad "the starter $program links Qt"
-    for modul in "$folder/razarad-program.so" "$folder/razarad-druk-siec.so" "$folder/razarad-arkusz.so"; do
+    grep -Eq 'libQt6(PrintSupport|Network)|libxlsxwriter' <<<"$biblioteki" &&
+        blad "$program links Qt print support, network or the spreadsheet writer"
+    for modul in "$folder/razarad-druk-siec.so" "$folder/razarad-arkusz.so"; do
         [[ -f "$modul" ]] || { blad "no module at $modul"; continue; }
         biblioteki="$(ldd "$modul")"
         grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $modul do not resolve: $(grep 'not found' <<<"$biblioteki")"
-        if [[ $modul == */razarad-program.so ]]; then
-            grep -Eq 'libQt6(PrintSupport|Network)|libxlsxwriter' <<<"$biblioteki" &&
-                blad "$modul links Qt print support, network or the spreadsheet writer"
-        elif [[ $modul == */razarad-druk-siec.so ]]; then
-            grep -q 'libQt6PrintSupport' <<<"$biblioteki" || blad "$modul does not link Qt print support"
-        fi
     done
+    grep -q 'libQt6PrintSupport' <<<"$(ldd "$folder/razarad-druk-siec.so" 2>/dev/null)" ||
+        blad "the print module does not link Qt print support"
 }
 
 zatrzymaj() {
@@ -144,7 +141,6 @@ pakiet_deb)
         ./usr/share/icons/hicolor/scalable/apps/razarad.svg \
         ./usr/share/icons/hicolor/48x48/apps/razarad.png \
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
-        ./usr/lib/razarad/razarad-program.so \
         ./usr/lib/razarad/razarad-arkusz.so \
         ./usr/lib/razarad/razarad-druk-siec.so \
         ./usr/share/doc/razarad/razarad.pdf; do

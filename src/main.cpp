@@ -1,0 +1,6 @@
+#include "app/uruchomienie.h"
+
+int main(int argc, char *argv[])
+{
+    return UruchomProgram(argc, argv);
+}
