@@ -61,6 +61,9 @@ public:
     Dluznik DluznikZOkna() const;
     // Whether the debtor's data or list changed since they were read or saved.
     bool Zmieniony() const { return m_zmieniony; }
+    // "Zapisać zmiany danych dłużnika X?": Yes saves, No drops them; false on Cancel (and when a list
+    // without a debtor's name is not to be dropped).
+    bool ZapytajOZmiany();
 
     SiatkaTekstowa faktury;
 
@@ -69,8 +72,6 @@ private:
     void WyczyscWynik();
     void DluznikDoOkna(const Dluznik &d);
     void OdswiezDluznikow();
-    // "Zapisać zmiany listy dłużnika X?": Yes saves, No drops them; false on Cancel.
-    bool ZapytajOZmiany();
     // Checks before a printout; the document, or nothing after a message.
     std::optional<DokumentDoDruku> Dokument(bool zWierzycielem, const std::array<QString, 6> &wierzyciel);
     RodzajDokumentu Rodzaj() const;

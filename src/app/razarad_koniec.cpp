@@ -1,4 +1,5 @@
 // Closing the program: confirmation, fade-out, this run's history entry, end of the process.
+#include "app/dokumenty_okno.h"
 #include "app/razarad.h"
 #include "history/historia.h"
 #include "platform/bledy.h"
@@ -19,6 +20,9 @@ bool Todsetki_f::ZamknijPoPytaniu(const QString &tytul)
         Odpowiedz::Tak)
         return false;
     if (!ZapytajOZmianyTabeli())
+        return false;
+    // The document window only hides when closed; its list goes with the program.
+    if (Dokumenty && !Dokumenty->ZapytajOZmiany())
         return false;
     // The memory lives only while the program runs.
     if (const int niezapisane = Pamiec.Niezapisane();

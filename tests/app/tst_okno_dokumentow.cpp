@@ -95,6 +95,8 @@ private slots:
     void importZPodgladem();
     void wyliczenieIPamiec();
     void plikDluznika();
+    void listaPrzyKoncuProgramu_data();
+    void listaPrzyKoncuProgramu();
     void wydrukPrzezDialog();
     void zapiszPdf();
 };
@@ -342,6 +344,56 @@ void TestOknaDokumentow::plikDluznika()
     QCOMPARE(t.skrypt.bledy.last(), QStringLiteral("Disk full\n") + plik);
     QCOMPARE(CzytajPlik(plik), przed);
     QVERIFY(okno.Zmieniony());
+}
+
+void TestOknaDokumentow::listaPrzyKoncuProgramu_data()
+{
+    QTest::addColumn<QString>("dluznik");
+    QTest::addColumn<QList<int>>("odpowiedzi");
+    QTest::addColumn<QString>("pytanie");
+    QTest::addColumn<bool>("zakonczono");
+    QTest::addColumn<bool>("zapisana");
+    const QString zmiany = QStringLiteral("Zapisać zmiany danych dłużnika „Sklep”?");
+    const QString bezNazwy =
+        QStringLiteral("Lista faktur nie jest zapisana (brak nazwy dłużnika). Porzucić ją?");
+    const int tak = int(Odpowiedz::Tak), nie = int(Odpowiedz::Nie), anuluj = int(Odpowiedz::Anuluj);
+    QTest::newRow("cancel stays") << "Sklep" << QList<int>{tak, anuluj} << zmiany << false << false;
+    QTest::newRow("saved on the way out") << "Sklep" << QList<int>{tak, tak} << zmiany << true << true;
+    QTest::newRow("dropped") << "Sklep" << QList<int>{tak, nie} << zmiany << true << false;
+    QTest::newRow("no name: stays") << "" << QList<int>{tak, nie} << bezNazwy << false << false;
+    QTest::newRow("no name: dropped") << "" << QList<int>{tak, tak} << bezNazwy << true << false;
+}
+
+void TestOknaDokumentow::listaPrzyKoncuProgramu()
+{
+    QFETCH(QString, dluznik);
+    QFETCH(QList<int>, odpowiedzi);
+    QFETCH(QString, pytanie);
+    QFETCH(bool, zakonczono);
+    QFETCH(bool, zapisana);
+    OknaWydrukow t;
+    Tdokumenty_f &okno = Otworz(t);
+    Ui::Tdokumenty_f &u = *okno.ui();
+    u.dluznik->setEditText(dluznik);
+    Wpisz(okno, 0, {"FV/1", "1000", "2024-01-10"});
+    QVERIFY(okno.Zmieniony());
+    // Closing the document window keeps the list; ending the program asks about it.
+    u.sb8->click();
+    QVERIFY(t.skrypt.komunikaty.isEmpty());
+    for (const int o : odpowiedzi)
+        t.skrypt.odpowiedzi.append(Odpowiedz(o));
+    t.ui().sb8->click();
+    QStringList zadane;
+    for (const PlatformaSkryptowa::Pokazany &k : t.skrypt.komunikaty)
+        zadane << k.tekst;
+    QCOMPARE(zadane, QStringList({QStringLiteral("Koniec pracy ?"), pytanie}));
+    QCOMPARE(t.skrypt.zakonczono, zakonczono);
+    const QString plik = PlikDluznika(t.okno->KatalogBazy, QStringLiteral("Sklep"));
+    QCOMPARE(QFileInfo::exists(plik), zapisana);
+    if (zapisana)
+        QCOMPARE(CzytajDluznika(plik).faktury.size(), 1);
+    if (!zakonczono)
+        QCOMPARE(okno.faktury.komorka(0, 0), QStringLiteral("FV/1"));
 }
 
 void TestOknaDokumentow::wydrukPrzezDialog()
