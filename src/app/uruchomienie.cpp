@@ -4,6 +4,7 @@
 #include "app/razarad.h"
 #include "app/styl_programu.h"
 #include "grafika/obrazy.h"
+#include "platform/bufor_okna.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/platforma_qt.h"
 
@@ -45,5 +46,7 @@ int UruchomProgram(int argc, char *argv[])
     o.glowne = new Todsetki_f;
     UtworzOknaPomocnicze(o);
     o.glowne->show();
+    // Shown, the window is drawn at the next turn of the event loop; its buffer's pages are mapped meanwhile.
+    const PrzygotowanieBuforaOkna bufor(o.glowne);
     return aplikacja.exec();
 }

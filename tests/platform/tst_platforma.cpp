@@ -1,5 +1,6 @@
 #include "folder_testowy.h"
 #include "platform/bledy.h"
+#include "platform/bufor_okna.h"
 #include "platform/czcionki_zastepcze.h"
 #include "platform/druk_i_siec.h"
 #include "platform/foldery_dialogow.h"
@@ -9,11 +10,13 @@
 #include "platform/pole_tekstowe.h"
 #include "platform/siatka.h"
 
+#include <QBackingStore>
 #include <QColorDialog>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +68,7 @@ private slots:
     void rodzinaCzcionki_data();
     void rodzinaCzcionki();
     void wczytywanieCzcionek();
+    void buforOknaPrzygotowany();
     void czcionkaIKolorWJednymOknie_data();
     void czcionkaIKolorWJednymOknie();
 };
@@ -705,6 +709,48 @@ void TestPlatformy::wczytywanieCzcionek()
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(QStringLiteral("Arial")))).family(),
              QStringLiteral("Liberation Sans"));
+}
+
+// A window whose buffer was made and mapped ahead draws its first frame whole and exactly as one
+// left to Qt; a window not shown is left alone.
+void TestPlatformy::buforOknaPrzygotowany()
+{
+    const auto zbuduj = [](QWidget &okno) {
+        okno.setFixedSize(420, 300);
+        okno.setAutoFillBackground(true);
+        auto *etykieta = new QLabel(QStringLiteral("Odsetki ustawowe za opóźnienie"), &okno);
+        etykieta->setGeometry(10, 10, 300, 20);
+        auto *pole = new QLineEdit(QStringLiteral("12 345,67"), &okno);
+        pole->setFocusPolicy(Qt::NoFocus);   // the active window's edit would show its cursor
+        pole->setGeometry(10, 260, 200, 24); // in the buffer's last pages, mapped first
+    };
+    const auto pierwszaKlatka = [](QWidget &okno) {
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTRY_VERIFY(okno.backingStore() && okno.backingStore()->paintDevice());
+        QCoreApplication::processEvents();
+    };
+    QWidget zwykle, przygotowane;
+    zbuduj(zwykle);
+    zbuduj(przygotowane);
+    zwykle.show();
+    pierwszaKlatka(zwykle);
+    przygotowane.show();
+    {
+        PrzygotowanieBuforaOkna bufor(&przygotowane);
+        QVERIFY(bufor.rozpoczete());
+        QCOMPARE(przygotowane.backingStore()->size(), przygotowane.size());
+        pierwszaKlatka(przygotowane);
+    }
+    const auto obraz = [](QWidget &okno) {
+        return static_cast<QImage *>(okno.backingStore()->paintDevice())->copy();
+    };
+    QCOMPARE(obraz(przygotowane), obraz(zwykle));
+
+    QWidget ukryte;
+    zbuduj(ukryte);
+    QVERIFY(!PrzygotowanieBuforaOkna(&ukryte).rozpoczete());
+    QVERIFY(!PrzygotowanieBuforaOkna(nullptr).rozpoczete());
+    QVERIFY(!PrzygotowanieBuforaOkna(ukryte.findChild<QLabel *>()).rozpoczete());
 }
 
 #include "tst_platforma.moc"
