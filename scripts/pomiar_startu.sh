@@ -27,19 +27,9 @@ narzedzia="$zrodla/build-bench"
 cmake -S "$zrodla/tests/bench/start" -B "$narzedzia" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$narzedzia" -j2 >/dev/null
 
-if xdpyinfo -display "$ekran" >/dev/null 2>&1; then
-    echo "display $ekran is in use; name a free one with -e" >&2
-    exit 1
-fi
-robocze="$(mktemp -d)"
-Xvfb "$ekran" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$robocze"' EXIT
-export DISPLAY=$ekran XDG_RUNTIME_DIR="$robocze/run"
-mkdir -m 700 "$robocze/run"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+# shellcheck source=scripts/xvfb_pomiarowy.sh
+source "$zrodla/scripts/xvfb_pomiarowy.sh"
 
-mkdir -p "$robocze/dane/Admini" "$robocze/dane/RAZARAD" "$robocze/dane/FONT"
 uruchom() { # $1 = which, rest = czas_startu options
     local ktory=$1
     shift

@@ -26,17 +26,8 @@ pusty="$zrodla/build-bench/puste_okno"
 [[ -x $program ]] || { echo "no program at $program" >&2; exit 1; }
 [[ -x $pusty ]] || { echo "no $pusty: run scripts/pomiar_startu.sh once first" >&2; exit 1; }
 command -v perf >/dev/null || { echo "perf is missing (Debian: linux-perf)" >&2; exit 1; }
-if xdpyinfo -display "$ekran" >/dev/null 2>&1; then
-    echo "display $ekran is in use; name a free one with -e" >&2
-    exit 1
-fi
-robocze="$(mktemp -d)"
-Xvfb "$ekran" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$robocze"' EXIT
-export DISPLAY=$ekran XDG_RUNTIME_DIR="$robocze/run"
-mkdir -m 700 "$robocze/run" "$robocze/dane" "$robocze/dane/Admini" "$robocze/dane/RAZARAD" "$robocze/dane/FONT"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+# shellcheck source=scripts/xvfb_pomiarowy.sh
+source "$zrodla/scripts/xvfb_pomiarowy.sh"
 
 czestotliwosc=4000
 for ktory in program pusty; do
