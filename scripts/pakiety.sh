@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PAKIETY=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev libxlsxwriter-dev
-    zlib1g-dev fonts-liberation2 poppler-utils dpkg-dev desktop-file-utils appstream ca-certificates)
+    zlib1g-dev fonts-liberation2 poppler-utils dpkg-dev desktop-file-utils appstream ca-certificates dbus-daemon)
 # --fuzz: also clang and its runtime libraries (libFuzzer, the sanitizers) for scripts/fuzz.sh.
 if [[ "${1:-}" == "--fuzz" ]]; then
     PAKIETY+=(clang libclang-rt-dev)

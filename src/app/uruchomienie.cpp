@@ -6,6 +6,7 @@
 #include "grafika/obrazy.h"
 #include "platform/bufor_okna.h"
 #include "platform/czcionki_zastepcze.h"
+#include "platform/magistrala_sesji.h"
 #include "platform/platforma_qt.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ int UruchomProgram(int argc, char *argv[])
     PrzygotujProces();
     // fontconfig's part of the font database, on the second core while QApplication starts up.
     WczytywanieCzcionek czcionki;
+    // The session bus too: the window asks for it while it is built (screen readers, the menu bar).
+    const LaczenieZMagistralaSesji magistrala(ZadanaPlatforma(argc, argv));
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());

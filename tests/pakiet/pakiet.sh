@@ -150,7 +150,7 @@ pakiet_deb)
         blad "a program in usr/bin is not executable"
 
     zalezne="$(dpkg-deb -f "${deb[0]}" Depends)"
-    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 libxlsxwriter4 qt6-qpa-plugins \
+    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6dbus6 libxlsxwriter4 qt6-qpa-plugins \
         qt6-translations-l10n fonts-liberation2 ca-certificates; do
         [[ ",$zalezne," == *"$pakiet"* ]] || blad "Depends lacks $pakiet: $zalezne"
     done
