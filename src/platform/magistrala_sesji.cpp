@@ -40,15 +40,10 @@ LaczenieZMagistralaSesji::LaczenieZMagistralaSesji(const QString &platforma)
     QThread::currentThread();
     try {
         // Without a bus the connection simply stays closed, as it would for Qt's own call.
-        m_watek = std::thread([] { QDBusConnection::sessionBus(); });
+        m_watek = std::jthread([] { QDBusConnection::sessionBus(); });
     } catch (const std::system_error &) {
         // No thread to spare: Qt connects when it first needs the bus, as before.
     }
-}
-
-LaczenieZMagistralaSesji::~LaczenieZMagistralaSesji()
-{
-    zaczekaj();
 }
 
 void LaczenieZMagistralaSesji::zaczekaj()

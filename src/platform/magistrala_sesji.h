@@ -23,12 +23,9 @@ class LaczenieZMagistralaSesji
 public:
     // Before or after QApplication; with a platform without the bus nothing is started.
     explicit LaczenieZMagistralaSesji(const QString &platforma);
-    ~LaczenieZMagistralaSesji();
-    LaczenieZMagistralaSesji(const LaczenieZMagistralaSesji &) = delete;
-    LaczenieZMagistralaSesji &operator=(const LaczenieZMagistralaSesji &) = delete;
     bool rozpoczete() const { return m_watek.joinable(); }
     void zaczekaj();
 
 private:
-    std::thread m_watek;
+    std::jthread m_watek; // waited for when the object goes
 };
