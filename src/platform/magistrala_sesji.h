@@ -1,9 +1,9 @@
 // Qt's accessibility bridge and its menu bar connect to the desktop's session bus from the main
 // thread, the first time a window asks for them while it is built, and the window waits for the
 // connection: the handshake with the bus, and where no bus is running, a child process started to
-// look for one (6-7 ms here, more once the process has grown). Connecting once from a second thread
-// from the start, beside QApplication, takes that off the window's path; Qt hands the same connection
-// to every later caller, waiting for it if it is still being made.
+// look for one (6-7 ms on a test machine). Connecting once from a second thread from the start,
+// beside QApplication, takes that off the window's path; Qt hands the same connection to every later
+// caller, waiting for it if it is still being made.
 #pragma once
 
 #include <QString>
