@@ -24,10 +24,11 @@ void PrzygotujProces()
 int UruchomProgram(int argc, char *argv[])
 {
     PrzygotujProces();
+    // The session bus: the window asks for it while it is built (screen readers, the menu bar). Begun
+    // before fontconfig's thread, the first frame came 1-4 % sooner side by side (three runs).
+    const LaczenieZMagistralaSesji magistrala(ZadanaPlatforma(argc, argv));
     // fontconfig's part of the font database, on the second core while QApplication starts up.
     WczytywanieCzcionek czcionki;
-    // The session bus too: the window asks for it while it is built (screen readers, the menu bar).
-    const LaczenieZMagistralaSesji magistrala(ZadanaPlatforma(argc, argv));
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
