@@ -8,6 +8,7 @@
 #include "platform/czcionki_zastepcze.h"
 #include "platform/magistrala_sesji.h"
 #include "platform/platforma_qt.h"
+#include "platform/praca_startowa.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,11 +25,15 @@ void PrzygotujProces()
 int UruchomProgram(int argc, char *argv[])
 {
     PrzygotujProces();
-    // The session bus: the window asks for it while it is built (screen readers, the menu bar). Begun
-    // before fontconfig's thread, the first frame came 1-4 % sooner side by side (three runs).
-    const LaczenieZMagistralaSesji magistrala(ZadanaPlatforma(argc, argv));
-    // fontconfig's part of the font database, on the second core while QApplication starts up.
-    WczytywanieCzcionek czcionki;
+    // On the second core while QApplication starts up: the session bus, which the window asks for
+    // while it is built (screen readers, the menu bar), then fontconfig's part of the font database.
+    // The bus first and both on one thread: side by side the first frame came 2-4 % sooner than with
+    // a thread for each (three runs of 41-61 pairs; fontconfig first: no gain).
+    std::vector<std::function<void()>> kroki;
+    if (PlatformaUzywaMagistraliSesji(ZadanaPlatforma(argc, argv)))
+        kroki.emplace_back(PolaczZMagistralaSesji);
+    kroki.emplace_back(WczytajKonfiguracjeCzcionek);
+    PracaStartowa praca(std::move(kroki));
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
@@ -45,7 +50,7 @@ int UruchomProgram(int argc, char *argv[])
     PlatformaQt platformaQt;
     UstawPlatforme(&platformaQt);
 
-    czcionki.zaczekaj(); // before the first font, or Qt would load the configuration a second time beside it
+    praca.zaczekaj(); // before the first font
     Okna &o = okna();
     o.glowne = new Todsetki_f;
     UtworzOknaPomocnicze(o);

@@ -5,7 +5,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <system_error>
 
 #include <fontconfig/fontconfig.h>
 
@@ -47,33 +46,9 @@ QString RodzinaCzcionki(const QString &rodzina)
     return wynik;
 }
 
-namespace {
-
 void WczytajKonfiguracjeCzcionek()
 {
     // Qt finds the configuration loaded and its font caches read; a walk over the font list here as
     // well gained nothing measurable.
     FcInit();
-}
-
-} // namespace
-
-WczytywanieCzcionek::WczytywanieCzcionek()
-{
-    try {
-        m_watek = std::thread(WczytajKonfiguracjeCzcionek);
-    } catch (const std::system_error &) {
-        // No thread to spare: Qt loads the same when it needs it.
-    }
-}
-
-WczytywanieCzcionek::~WczytywanieCzcionek()
-{
-    zaczekaj();
-}
-
-void WczytywanieCzcionek::zaczekaj()
-{
-    if (m_watek.joinable())
-        m_watek.join();
 }

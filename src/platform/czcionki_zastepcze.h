@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <thread>
-
 // Call once before any window is built.
 void UstawCzcionkiZastepcze();
 
@@ -15,18 +13,7 @@ void UstawCzcionkiZastepcze();
 // search for a missing family, once per font, when the font is first used.
 QString RodzinaCzcionki(const QString &rodzina);
 
-// Loads fontconfig's configuration and font caches on a second thread, while QApplication connects to
-// the display: Qt's font database, built when the first window asks for a font, then finds them loaded.
-// Wait for it before any font is used; the destructor waits too.
-class WczytywanieCzcionek
-{
-public:
-    WczytywanieCzcionek();
-    ~WczytywanieCzcionek();
-    WczytywanieCzcionek(const WczytywanieCzcionek &) = delete;
-    WczytywanieCzcionek &operator=(const WczytywanieCzcionek &) = delete;
-    void zaczekaj();
-
-private:
-    std::thread m_watek;
-};
+// Loads fontconfig's configuration and font caches: Qt's font database, built when the first window
+// asks for a font, then finds them loaded. A step for PracaStartowa, waited for before any font is
+// used, or Qt would load the configuration a second time beside it.
+void WczytajKonfiguracjeCzcionek();

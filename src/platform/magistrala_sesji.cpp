@@ -1,10 +1,8 @@
 #include "platform/magistrala_sesji.h"
 
 #include <QDBusConnection>
-#include <QThread>
 
 #include <cstring>
-#include <system_error>
 
 QString ZadanaPlatforma(int argc, char *argv[])
 {
@@ -31,23 +29,7 @@ bool PlatformaUzywaMagistraliSesji(const QString &platforma)
            pierwsza.startsWith(QLatin1String("wayland"));
 }
 
-LaczenieZMagistralaSesji::LaczenieZMagistralaSesji(const QString &platforma)
+void PolaczZMagistralaSesji()
 {
-    if (!PlatformaUzywaMagistraliSesji(platforma))
-        return;
-    // Qt takes the first thread that asks it anything for the main one: let that be this one, not the
-    // thread below, or QApplication would find itself on a side thread.
-    QThread::currentThread();
-    try {
-        // Without a bus the connection simply stays closed, as it would for Qt's own call.
-        m_watek = std::jthread([] { QDBusConnection::sessionBus(); });
-    } catch (const std::system_error &) {
-        // No thread to spare: Qt connects when it first needs the bus, as before.
-    }
-}
-
-void LaczenieZMagistralaSesji::zaczekaj()
-{
-    if (m_watek.joinable())
-        m_watek.join();
+    QDBusConnection::sessionBus();
 }

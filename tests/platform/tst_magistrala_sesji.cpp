@@ -1,7 +1,9 @@
 // The session bus connected on a side thread from the program's first line: Qt still takes the main
-// thread for its own, the window gets the same connection and its replies, and without a bus nothing
-// waits; the test platforms are left without it.
+// thread for its own, the window gets the same connection and its replies, the next step on that
+// thread comes after the connection, and without a bus nothing waits; the test platforms are left
+// without it.
 #include "platform/magistrala_sesji.h"
+#include "platform/praca_startowa.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -39,13 +42,17 @@ void ZbierajOstrzezenia(QtMsgType typ, const QMessageLogContext &, const QString
 int StartJakWProgramie(int argc, char *argv[])
 {
     qInstallMessageHandler(ZbierajOstrzezenia);
-    LaczenieZMagistralaSesji magistrala(QStringLiteral("xcb"));
-    const bool rozpoczete = magistrala.rozpoczete();
+    // The connection as the program makes it, then a step after it on the same thread.
+    QElapsedTimer odStartu;
+    odStartu.start();
+    std::atomic<qint64> nastepnyKrok = -1;
+    PracaStartowa praca({PolaczZMagistralaSesji, [&] { nastepnyKrok = odStartu.elapsed(); }});
+    const bool rozpoczete = praca.rozpoczeta();
     // As on a busy machine: the side thread reaches Qt first (with a slow bus it is still there).
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     QGuiApplication aplikacja(argc, argv); // offscreen, from the environment
     QDBusConnection polaczenie = QDBusConnection::sessionBus();
-    magistrala.zaczekaj();
+    praca.zaczekaj();
 
     // A call answered through the main thread's event loop, as the accessibility bridge makes them.
     uint proces = 0;
@@ -67,6 +74,7 @@ int StartJakWProgramie(int argc, char *argv[])
             << "polaczona=" << int(polaczenie.isConnected()) << '\n'
             << "nazwa=" << polaczenie.name() << '\n'
             << "proces=" << proces << '\n'
+            << "nastepny_krok_ms=" << nastepnyKrok << '\n'
             << "ostrzezenia=" << ostrzezenia.join(QLatin1Char('|')) << '\n';
     return 0;
 }
@@ -132,8 +140,6 @@ void TestMagistraliSesji::platforma()
     qputenv("QT_QPA_PLATFORM", poprzednia);
 
     QCOMPARE(PlatformaUzywaMagistraliSesji(platforma), zMagistrala);
-    if (!zMagistrala)
-        QVERIFY(!LaczenieZMagistralaSesji(platforma).rozpoczete());
 }
 
 void TestMagistraliSesji::startPrzedAplikacja_data()
@@ -202,8 +208,12 @@ void TestMagistraliSesji::startPrzedAplikacja()
     QCOMPARE(wynik.value(QStringLiteral("rozpoczete")), QStringLiteral("1"));
     // Qt warns, among others, when QApplication finds another thread taken for the main one.
     QCOMPARE(wynik.value(QStringLiteral("ostrzezenia")), QString());
-    if (magistrala == Magistrala::Milczy) // one connection, the window waiting for it
+    QVERIFY(wynik.value(QStringLiteral("nastepny_krok_ms")).toLongLong() >= 0);
+    if (magistrala == Magistrala::Milczy) { // one connection, the window and the next step waiting for it
         QCOMPARE(rozmowy.size(), 1);
+        QVERIFY2(wynik.value(QStringLiteral("nastepny_krok_ms")).toLongLong() >= 400,
+                 qPrintable(wynik.value(QStringLiteral("nastepny_krok_ms"))));
+    }
     if (magistrala != Magistrala::Dziala) {
         QCOMPARE(wynik.value(QStringLiteral("polaczona")), QStringLiteral("0"));
         return;

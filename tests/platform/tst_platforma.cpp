@@ -8,6 +8,7 @@
 #include "platform/platforma_skryptowa.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
+#include "platform/praca_startowa.h"
 #include "platform/siatka.h"
 
 #include <QBackingStore>
@@ -67,7 +68,7 @@ private slots:
     void uszkodzonyModul();
     void rodzinaCzcionki_data();
     void rodzinaCzcionki();
-    void wczytywanieCzcionek();
+    void pracaStartowa();
     void buforOknaPrzygotowany();
     void czcionkaIKolorWJednymOknie_data();
     void czcionkaIKolorWJednymOknie();
@@ -695,17 +696,25 @@ void TestPlatformy::czcionkaIKolorWJednymOknie()
 }
 
 QTEST_MAIN(TestPlatformy)
-// The background load is waited for however it ends, and leaves the font database whole.
-void TestPlatformy::wczytywanieCzcionek()
+// The start-up steps run in their order on one side thread, which is waited for however it ends; the
+// font step leaves the font database whole.
+void TestPlatformy::pracaStartowa()
 {
+    std::vector<std::thread::id> watki;
     {
-        WczytywanieCzcionek w;
-        w.zaczekaj();
-        w.zaczekaj();
+        PracaStartowa praca({[&] { watki.push_back(std::this_thread::get_id()); }, WczytajKonfiguracjeCzcionek,
+                             [&] { watki.push_back(std::this_thread::get_id()); }});
+        QVERIFY(praca.rozpoczeta());
+        praca.zaczekaj();
+        praca.zaczekaj();
     }
+    QCOMPARE(watki.size(), size_t(2));
+    QCOMPARE(watki.front(), watki.back());
+    QVERIFY(watki.front() != std::this_thread::get_id());
     {
-        WczytywanieCzcionek bezCzekania; // its destructor waits
+        PracaStartowa bezCzekania({WczytajKonfiguracjeCzcionek}); // its destructor waits
     }
+    QVERIFY(!PracaStartowa({}).rozpoczeta());
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(QStringLiteral("Arial")))).family(),
              QStringLiteral("Liberation Sans"));
