@@ -702,7 +702,8 @@ void TestPlatformy::pracaStartowa()
 {
     std::vector<std::thread::id> watki;
     {
-        PracaStartowa praca({[&] { watki.push_back(std::this_thread::get_id()); }, WczytajKonfiguracjeCzcionek,
+        PracaStartowa praca({[&] { watki.push_back(std::this_thread::get_id()); },
+                             WczytajKonfiguracjeCzcionek,
                              [&] { watki.push_back(std::this_thread::get_id()); }});
         QVERIFY(praca.rozpoczeta());
         praca.zaczekaj();
