@@ -1,7 +1,7 @@
 // Work Qt would otherwise do on the main thread while the first window is built, done beforehand on
 // the second core, while QApplication starts up: the steps run one after another on one thread, so
 // that the main thread keeps a core to itself (with a thread for each step, three threads shared the
-// two cores of a test machine and QApplication took longer by about what the steps saved).
+// two cores of a test machine and the first frame came 2-4 % later).
 #pragma once
 
 #include <functional>
