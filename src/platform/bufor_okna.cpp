@@ -1,7 +1,9 @@
 #include "platform/bufor_okna.h"
 
 #include <QBackingStore>
+#include <QEvent>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/mman.h>
@@ -33,6 +35,8 @@ PrzygotowanieBuforaOkna::PrzygotowanieBuforaOkna(QWidget *okno)
         reinterpret_cast<std::uintptr_t>(obraz->constBits()) + std::uintptr_t(obraz->sizeInBytes());
     if (koniec <= poczatek)
         return;
+    m_okno = okno;
+    okno->installEventFilter(this);
     try {
         m_watek = std::thread([poczatek, koniec, strona] {
             const std::uintptr_t krok = 16 * strona;
@@ -40,7 +44,9 @@ PrzygotowanieBuforaOkna::PrzygotowanieBuforaOkna(QWidget *okno)
                 const std::uintptr_t dol =
                     gora - poczatek > krok ? (gora - krok) / strona * strona : poczatek;
                 if (madvise(reinterpret_cast<void *>(dol), gora - dol, MADV_POPULATE_WRITE) != 0)
-                    return; // an older kernel, or the window already gone: the paint maps the rest
+                    return; // an older kernel: the paint maps the rest
+                for (std::uintptr_t s = dol; s < gora; s += strona)
+                    (void)__atomic_load_n(reinterpret_cast<const char *>(s), __ATOMIC_RELAXED);
                 gora = dol;
             }
         });
@@ -51,6 +57,45 @@ PrzygotowanieBuforaOkna::PrzygotowanieBuforaOkna(QWidget *okno)
 
 PrzygotowanieBuforaOkna::~PrzygotowanieBuforaOkna()
 {
+    zaczekaj();
+}
+
+void PrzygotowanieBuforaOkna::zaczekaj()
+{
     if (m_watek.joinable())
         m_watek.join();
+    if (m_okno)
+        m_okno->removeEventFilter(this);
+    m_okno = nullptr;
+}
+
+bool PrzygotowanieBuforaOkna::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    // Sent before Qt makes the buffer anew at another size, or lets it go with the window.
+    if (obiekt == m_okno && (zdarzenie->type() == QEvent::Resize || zdarzenie->type() == QEvent::Hide))
+        zaczekaj();
+    return false;
+}
+
+PoPierwszejKlatce::PoPierwszejKlatce(QWidget *okno, std::function<void()> co)
+    : m_okno(okno), m_co(std::move(co))
+{
+    okno->installEventFilter(this);
+}
+
+PoPierwszejKlatce::~PoPierwszejKlatce()
+{
+    if (m_okno)
+        m_okno->removeEventFilter(this);
+}
+
+bool PoPierwszejKlatce::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == m_okno && zdarzenie->type() == QEvent::Paint) {
+        m_okno->removeEventFilter(this);
+        m_okno = nullptr;
+        // The window's own paint event comes first; its children and the flush follow in the same pass.
+        QTimer::singleShot(0, this, [this] { m_co(); });
+    }
+    return false;
 }

@@ -10,6 +10,7 @@
 #include "platform/pole_tekstowe.h"
 #include "platform/praca_startowa.h"
 #include "platform/siatka.h"
+#include "platform/sterta.h"
 
 #include <QBackingStore>
 #include <QColorDialog>
@@ -27,7 +28,12 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,6 +44,7 @@ class TestPlatformy : public QObject
     Q_OBJECT
 
 private slots:
+    void stertaPrzygotowana();
     void sciezkaBezWzgleduNaWielkoscLiter_data();
     void sciezkaBezWzgleduNaWielkoscLiter();
     void odczytRekordu_data();
@@ -642,6 +649,51 @@ void TestPlatformy::rodzinaCzcionki()
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(zadana), 12)).family(), QFontInfo(QFont(zadana, 12)).family());
 }
 
+// The heap's free top is grown at once and its pages are mapped ahead, with the heap kept whole
+// meanwhile; what the program writes there stays as written, and once finished the heap gives freed
+// memory back again. First of the tests: later ones leave large free blocks inside the heap, which
+// would serve the growth instead of its top.
+void TestPlatformy::stertaPrzygotowana()
+{
+    constexpr std::size_t zapas = 8 * 1024 * 1024;
+    constexpr int bloki = 64;
+    constexpr std::size_t blok = 64 * 1024; // under the mapping threshold: carved from the heap's top
+    const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto koniecSterty = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    const auto zapiszBloki = [&] {
+        std::vector<unsigned char *> zapisane;
+        for (int i = 0; i < bloki; ++i) {
+            zapisane.push_back(static_cast<unsigned char *>(std::malloc(blok)));
+            std::memset(zapisane.back(), i + 1, blok);
+        }
+        return zapisane;
+    };
+    const auto sprawdzIZwolnij = [&](const std::vector<unsigned char *> &zapisane) {
+        for (int i = 0; i < bloki; ++i) {
+            QVERIFY(
+                std::all_of(zapisane[i], zapisane[i] + blok, [i](unsigned char b) { return b == i + 1; }));
+            std::free(zapisane[i]);
+        }
+    };
+
+    PrzygotowanieSterty sterta(zapas);
+    if (!sterta.rozpoczete())
+        QSKIP("the program runs with another allocator (a sanitizer's)");
+    const std::uintptr_t koniecPrzed = koniecSterty();
+    QVERIFY(mallinfo2().keepcost >= zapas);
+    const std::uintptr_t gora = (koniecPrzed - mallinfo2().keepcost + strona - 1) / strona * strona;
+    sprawdzIZwolnij(zapiszBloki());
+    QCOMPARE(koniecSterty(), koniecPrzed); // freed while the thread may still read: nothing given back
+
+    sterta.zakoncz();
+    std::vector<unsigned char> zmapowane(zapas / strona);
+    QCOMPARE(mincore(reinterpret_cast<void *>(gora), zapas, zmapowane.data()), 0);
+    QVERIFY(std::all_of(zmapowane.begin(), zmapowane.end(), [](unsigned char m) { return m & 1; }));
+    sterta.zakoncz();
+    sprawdzIZwolnij(zapiszBloki());
+    QVERIFY(koniecSterty() < koniecPrzed);
+}
+
 void TestPlatformy::czcionkaIKolorWJednymOknie_data()
 {
     QTest::addColumn<bool>("kolorWybrany"); // the colour dialog: OK with blue, or cancelled
@@ -744,17 +796,39 @@ void TestPlatformy::buforOknaPrzygotowany()
     zbuduj(przygotowane);
     zwykle.show();
     pierwszaKlatka(zwykle);
+    int poKlatce = 0;
+    PoPierwszejKlatce poPierwszej(&przygotowane, [&] {
+        ++poKlatce;
+        QVERIFY(przygotowane.backingStore()->paintDevice()); // after the paint, not before it
+    });
     przygotowane.show();
     {
         PrzygotowanieBuforaOkna bufor(&przygotowane);
         QVERIFY(bufor.rozpoczete());
         QCOMPARE(przygotowane.backingStore()->size(), przygotowane.size());
+        QCOMPARE(poKlatce, 0);
         pierwszaKlatka(przygotowane);
     }
+    QTRY_COMPARE(poKlatce, 1);
+    przygotowane.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(poKlatce, 1);
     const auto obraz = [](QWidget &okno) {
         return static_cast<QImage *>(okno.backingStore()->paintDevice())->copy();
     };
     QCOMPARE(obraz(przygotowane), obraz(zwykle));
+
+    // Resized while its buffer is still being mapped, the window lets go of that buffer only once the
+    // thread is done with it, and draws at its new size.
+    QWidget duze;
+    duze.resize(2400, 1800);
+    duze.show();
+    {
+        PrzygotowanieBuforaOkna bufor(&duze);
+        QVERIFY(bufor.rozpoczete());
+        duze.resize(300, 200);
+        QTRY_COMPARE(duze.backingStore()->size(), QSize(300, 200));
+    }
 
     QWidget ukryte;
     zbuduj(ukryte);
