@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
 
@@ -30,23 +31,24 @@ PrzygotowanieBuforaOkna::PrzygotowanieBuforaOkna(QWidget *okno)
         return;
     const auto *obraz = static_cast<const QImage *>(urzadzenie);
     const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto poczatek = reinterpret_cast<std::uintptr_t>(obraz->constBits()) / strona * strona;
-    const auto koniec =
-        reinterpret_cast<std::uintptr_t>(obraz->constBits()) + std::uintptr_t(obraz->sizeInBytes());
-    if (koniec <= poczatek)
+    const auto dane = reinterpret_cast<std::uintptr_t>(obraz->constBits());
+    const auto poczatek = dane / strona * strona;
+    const auto koniec = dane + std::uintptr_t(obraz->sizeInBytes());
+    if (koniec <= dane)
         return;
     m_okno = okno;
     okno->installEventFilter(this);
     try {
-        m_watek = std::thread([poczatek, koniec, strona] {
+        m_watek = std::thread([dane, poczatek, koniec, strona] {
             const std::uintptr_t krok = 16 * strona;
             for (std::uintptr_t gora = koniec; gora > poczatek;) {
                 const std::uintptr_t dol =
                     gora - poczatek > krok ? (gora - krok) / strona * strona : poczatek;
                 if (madvise(reinterpret_cast<void *>(dol), gora - dol, MADV_POPULATE_WRITE) != 0)
                     return; // an older kernel: the paint maps the rest
-                for (std::uintptr_t s = dol; s < gora; s += strona)
-                    (void)__atomic_load_n(reinterpret_cast<const char *>(s), __ATOMIC_RELAXED);
+                for (std::uintptr_t s = dol; s < gora; s += strona) // a byte of the buffer on each page
+                    (void)__atomic_load_n(reinterpret_cast<const char *>(std::max(s, dane)),
+                                          __ATOMIC_RELAXED);
                 gora = dol;
             }
         });
