@@ -52,8 +52,8 @@ int UruchomProgram(int argc, char *argv[])
     UstawPlatforme(&platformaQt);
 
     praca.zaczekaj(); // before the first font
-    // The heap the window takes until its first frame, mapped ahead on the second core: side by side
-    // the first frame came 4 % sooner.
+    // The heap the window takes until its first frame, mapped ahead on the second core; with the
+    // buffer's pages read too, side by side the first frame came 2-6 % sooner (three runs, 41-61 pairs).
     PrzygotowanieSterty sterta(2 * 1024 * 1024);
     Okna &o = okna();
     o.glowne = new Todsetki_f;

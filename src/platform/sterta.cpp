@@ -1,24 +1,29 @@
 #include "platform/sterta.h"
 
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
+#include <vector>
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23 // Linux 5.14; older kernels refuse it and nothing is mapped ahead
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define STERTA_Z_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STERTA_Z_ASAN 1
+#endif
+#endif
+
 namespace {
-// The C library's defaults (set once, they no longer move with the program's largest blocks).
-constexpr int ProgPrzycinania = 128 * 1024;
-constexpr int ProgMapowania = 128 * 1024;
-constexpr int NajwiekszyProgMapowania = 32 * 1024 * 1024;
+// Under the C library's threshold for blocks of their own mapping, so taken from the heap.
+constexpr std::size_t Blok = 64 * 1024;
 
 void PrzygotujStrony(std::uintptr_t poczatek, std::uintptr_t koniec, std::uintptr_t strona)
 {
@@ -36,37 +41,38 @@ void PrzygotujStrony(std::uintptr_t poczatek, std::uintptr_t koniec, std::uintpt
 }
 } // namespace
 
-PrzygotowanieSterty::PrzygotowanieSterty(std::size_t zapas)
+PrzygotowanieSterty::PrzygotowanieSterty([[maybe_unused]] std::size_t zapas)
 {
-    // First, so that from here on the heap's end only moves up and every page below it stays mapped.
-    // A sanitizer's allocator refuses the setting.
-    if (mallopt(M_TRIM_THRESHOLD, INT_MAX) != 1)
-        return;
-    m_przycinanieWstrzymane = true;
-    const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    if (const std::size_t wolne = mallinfo2().keepcost; wolne < zapas) {
-        // One block carved from the top grows it; above the mapping threshold the block would get a
-        // mapping of its own instead. Freed, it joins the top again, which now stays.
-        mallopt(M_MMAP_THRESHOLD, NajwiekszyProgMapowania);
-        void *volatile blok = std::malloc(zapas - wolne + strona);
-        std::free(blok);
-        mallopt(M_MMAP_THRESHOLD, ProgMapowania);
+#ifndef STERTA_Z_ASAN
+    std::vector<void *> bloki;
+    bloki.reserve((zapas + Blok - 1) / Blok);
+    for (std::size_t wziete = 0; wziete < zapas; wziete += Blok) {
+        if (void *blok = std::malloc(Blok))
+            bloki.push_back(blok);
     }
-    // The free top ends at the heap's end; its lower part is what the next requests are carved from.
-    const struct mallinfo2 sterta = mallinfo2();
-    const auto koniecSterty = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::size_t wolne = std::min(sterta.keepcost, sterta.arena);
-    if (koniecSterty == std::uintptr_t(-1) || wolne > koniecSterty)
+    if (bloki.empty())
         return;
-    const std::uintptr_t poczatek = (koniecSterty - wolne + strona - 1) / strona * strona;
-    const std::uintptr_t koniec = std::min<std::uintptr_t>(koniecSterty, poczatek + zapas);
-    if (koniec <= poczatek)
+    const auto [najnizszy, najwyzszy] = std::minmax_element(bloki.begin(), bloki.end(), std::less<void *>());
+    m_zapora = *najwyzszy;
+    const auto od = reinterpret_cast<std::uintptr_t>(*najnizszy);
+    const auto doZapory = reinterpret_cast<std::uintptr_t>(m_zapora);
+    for (void *blok : bloki) {
+        if (blok != m_zapora)
+            std::free(blok);
+    }
+    // Blocks found in the heap's scattered free room: nothing one range could prepare.
+    if (doZapory - od > 2 * zapas)
+        return;
+    const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    m_strony = {(od + strona - 1) / strona * strona, doZapory / strona * strona};
+    if (m_strony.second <= m_strony.first)
         return;
     try {
-        m_watek = std::thread(PrzygotujStrony, poczatek, koniec, strona);
+        m_watek = std::thread(PrzygotujStrony, m_strony.first, m_strony.second, strona);
     } catch (const std::system_error &) {
         // No thread to spare: the main thread maps its pages itself, as it always did.
     }
+#endif
 }
 
 PrzygotowanieSterty::~PrzygotowanieSterty()
@@ -78,8 +84,6 @@ void PrzygotowanieSterty::zakoncz()
 {
     if (m_watek.joinable())
         m_watek.join();
-    if (m_przycinanieWstrzymane) {
-        mallopt(M_TRIM_THRESHOLD, ProgPrzycinania);
-        m_przycinanieWstrzymane = false;
-    }
+    std::free(m_zapora);
+    m_zapora = nullptr;
 }

@@ -649,15 +649,15 @@ void TestPlatformy::rodzinaCzcionki()
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(zadana), 12)).family(), QFontInfo(QFont(zadana, 12)).family());
 }
 
-// The heap's free top is grown at once and its pages are mapped ahead, with the heap kept whole
-// meanwhile; what the program writes there stays as written, and once finished the heap gives freed
-// memory back again. First of the tests: later ones leave large free blocks inside the heap, which
-// would serve the growth instead of its top.
+// The heap is taken ahead and its pages mapped on the side; what the program writes there meanwhile
+// stays as written, what it frees there stays in the heap while the pages are read, and once finished
+// the heap gives it back. First of the tests: later ones leave large free blocks inside the heap,
+// which would serve the blocks taken ahead instead of its end.
 void TestPlatformy::stertaPrzygotowana()
 {
     constexpr std::size_t zapas = 8 * 1024 * 1024;
     constexpr int bloki = 64;
-    constexpr std::size_t blok = 64 * 1024; // under the mapping threshold: carved from the heap's top
+    constexpr std::size_t blok = 64 * 1024; // under the mapping threshold: from the heap
     const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const auto koniecSterty = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
     const auto zapiszBloki = [&] {
@@ -668,30 +668,33 @@ void TestPlatformy::stertaPrzygotowana()
         }
         return zapisane;
     };
-    const auto sprawdzIZwolnij = [&](const std::vector<unsigned char *> &zapisane) {
-        for (int i = 0; i < bloki; ++i) {
-            QVERIFY(
-                std::all_of(zapisane[i], zapisane[i] + blok, [i](unsigned char b) { return b == i + 1; }));
-            std::free(zapisane[i]);
-        }
+    const auto zmapowane = [strona](std::uintptr_t od, std::uintptr_t doStrony) {
+        std::vector<unsigned char> strony((doStrony - od) / strona);
+        return mincore(reinterpret_cast<void *>(od), doStrony - od, strony.data()) == 0 &&
+               std::all_of(strony.begin(), strony.end(), [](unsigned char m) { return m & 1; });
     };
 
     PrzygotowanieSterty sterta(zapas);
     if (!sterta.rozpoczete())
-        QSKIP("the program runs with another allocator (a sanitizer's)");
-    const std::uintptr_t koniecPrzed = koniecSterty();
-    QVERIFY(mallinfo2().keepcost >= zapas);
-    const std::uintptr_t gora = (koniecPrzed - mallinfo2().keepcost + strona - 1) / strona * strona;
-    sprawdzIZwolnij(zapiszBloki());
-    QCOMPARE(koniecSterty(), koniecPrzed); // freed while the thread may still read: nothing given back
+        QSKIP("AddressSanitizer's allocator: nothing is prepared");
+    const auto [od, doStrony] = sterta.strony();
+    QVERIFY(doStrony - od >= zapas - 2 * blok);
+    const std::vector<unsigned char *> zapisane = zapiszBloki();
+    // Most are carved from the pages prepared (a few may fill free room elsewhere in the heap).
+    QVERIFY(std::count_if(zapisane.begin(), zapisane.end(), [od = od, doStrony = doStrony](unsigned char *b) {
+                return reinterpret_cast<std::uintptr_t>(b) >= od &&
+                       reinterpret_cast<std::uintptr_t>(b) < doStrony;
+            }) >= bloki / 2);
+    for (int i = 0; i < bloki; ++i) {
+        QVERIFY(std::all_of(zapisane[i], zapisane[i] + blok, [i](unsigned char b) { return b == i + 1; }));
+        std::free(zapisane[i]);
+    }
+    QVERIFY(koniecSterty() >= doStrony); // freed while the thread may still read: nothing given back
+    QTRY_VERIFY(zmapowane(od, doStrony));
 
     sterta.zakoncz();
-    std::vector<unsigned char> zmapowane(zapas / strona);
-    QCOMPARE(mincore(reinterpret_cast<void *>(gora), zapas, zmapowane.data()), 0);
-    QVERIFY(std::all_of(zmapowane.begin(), zmapowane.end(), [](unsigned char m) { return m & 1; }));
     sterta.zakoncz();
-    sprawdzIZwolnij(zapiszBloki());
-    QVERIFY(koniecSterty() < koniecPrzed);
+    QVERIFY(koniecSterty() < doStrony);
 }
 
 void TestPlatformy::czcionkaIKolorWJednymOknie_data()
