@@ -61,6 +61,7 @@ int UruchomProgram(int argc, char *argv[])
     o.glowne->show();
     // Shown, the window is drawn at the next turn of the event loop; its buffer's pages are mapped meanwhile.
     PrzygotowanieBuforaOkna bufor(o.glowne);
+    // Once the first frame is out, the heap's block held ahead goes back.
     PoPierwszejKlatce poKlatce(o.glowne, [&sterta] { sterta.zakoncz(); });
     return aplikacja.exec();
 }

@@ -16,7 +16,8 @@
 class PrzygotowanieSterty
 {
 public:
-    // Under AddressSanitizer, whose allocator keeps guard zones between blocks, nothing is done.
+    // Made on the thread that goes on to use the heap (the main one), whose heap it is. Under
+    // AddressSanitizer, whose allocator keeps guard zones between blocks, nothing is done.
     explicit PrzygotowanieSterty(std::size_t zapas);
     ~PrzygotowanieSterty(); // as `zakoncz`
     PrzygotowanieSterty(const PrzygotowanieSterty &) = delete;
