@@ -694,6 +694,7 @@ void TestPlatformy::stertaPrzygotowana()
 
     sterta.zakoncz();
     sterta.zakoncz();
+    malloc_trim(0); // whatever the C library's threshold has grown to meanwhile
     QVERIFY(koniecSterty() < doStrony);
 }
 
