@@ -1,21 +1,15 @@
 #include "platform/bufor_okna.h"
 
+#include "platform/strony.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdint>
 #include <system_error>
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23 // Linux 5.14; older kernels refuse it and nothing is mapped ahead
-#endif
 
 PrzygotowanieBuforaOkna::PrzygotowanieBuforaOkna(QWidget *okno)
 {
@@ -30,28 +24,15 @@ PrzygotowanieBuforaOkna::PrzygotowanieBuforaOkna(QWidget *okno)
     if (!urzadzenie || urzadzenie->devType() != QInternal::Image)
         return;
     const auto *obraz = static_cast<const QImage *>(urzadzenie);
-    const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto dane = reinterpret_cast<std::uintptr_t>(obraz->constBits());
-    const auto poczatek = dane / strona * strona;
-    const auto koniec = dane + std::uintptr_t(obraz->sizeInBytes());
-    if (koniec <= dane)
+    const auto od = reinterpret_cast<std::uintptr_t>(obraz->constBits());
+    const auto doAdresu = od + std::uintptr_t(obraz->sizeInBytes());
+    if (doAdresu <= od)
         return;
     m_okno = okno;
     okno->installEventFilter(this);
     try {
-        m_watek = std::thread([dane, poczatek, koniec, strona] {
-            const std::uintptr_t krok = 16 * strona;
-            for (std::uintptr_t gora = koniec; gora > poczatek;) {
-                const std::uintptr_t dol =
-                    gora - poczatek > krok ? (gora - krok) / strona * strona : poczatek;
-                if (madvise(reinterpret_cast<void *>(dol), gora - dol, MADV_POPULATE_WRITE) != 0)
-                    return; // an older kernel: the paint maps the rest
-                for (std::uintptr_t s = dol; s < gora; s += strona) // a byte of the buffer on each page
-                    (void)__atomic_load_n(reinterpret_cast<const char *>(std::max(s, dane)),
-                                          __ATOMIC_RELAXED);
-                gora = dol;
-            }
-        });
+        // From the bottom up, while the paint goes from the top down.
+        m_watek = std::thread(PrzygotujStrony, od, doAdresu, true);
     } catch (const std::system_error &) {
         // No thread to spare: the paint maps the pages itself, as it always did.
     }

@@ -1,6 +1,7 @@
 #include "platform/sterta.h"
 
-#include <sys/mman.h>
+#include "platform/strony.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <functional>
 #include <system_error>
 #include <vector>
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23 // Linux 5.14; older kernels refuse it and nothing is mapped ahead
-#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STERTA_Z_ASAN 1
@@ -24,21 +21,6 @@
 namespace {
 // Under the C library's threshold for blocks of their own mapping, so taken from the heap.
 constexpr std::size_t Blok = 64 * 1024;
-
-void PrzygotujStrony(std::uintptr_t poczatek, std::uintptr_t koniec, std::uintptr_t strona)
-{
-    for (std::uintptr_t dol = poczatek; dol < koniec;) {
-        const std::uintptr_t gora = std::min(koniec, dol + 16 * strona);
-        // Mapped by the system first; an older kernel refuses, and the main thread maps them as before.
-        if (madvise(reinterpret_cast<void *>(dol), gora - dol, MADV_POPULATE_WRITE) != 0)
-            return;
-        // A page the system has mapped still costs its first reader a fault on a virtual machine; this
-        // thread takes it. The byte the main thread may be writing meanwhile is only read.
-        for (std::uintptr_t s = dol; s < gora; s += strona)
-            (void)__atomic_load_n(reinterpret_cast<const char *>(s), __ATOMIC_RELAXED);
-        dol = gora;
-    }
-}
 } // namespace
 
 PrzygotowanieSterty::PrzygotowanieSterty([[maybe_unused]] std::size_t zapas)
@@ -68,7 +50,7 @@ PrzygotowanieSterty::PrzygotowanieSterty([[maybe_unused]] std::size_t zapas)
     if (m_strony.second <= m_strony.first)
         return;
     try {
-        m_watek = std::thread(PrzygotujStrony, m_strony.first, m_strony.second, strona);
+        m_watek = std::thread(PrzygotujStrony, m_strony.first, m_strony.second, false);
     } catch (const std::system_error &) {
         // No thread to spare: the main thread maps its pages itself, as it always did.
     }
