@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
 #include <csignal>
 
 void PrzygotujProces()
@@ -36,6 +37,10 @@ int UruchomProgram(int argc, char *argv[])
     kroki.emplace_back(WczytajKonfiguracjeCzcionek);
     PracaStartowa praca(std::move(kroki));
     QApplication aplikacja(argc, argv);
+    // QApplication sets the C library's locale from the environment; numbers written or read with
+    // printf and strtod (the spreadsheet library, the file formats) keep the decimal point of the C
+    // locale, as Qt's documentation advises. Qt's own formatting follows QLocale, not this.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("razarad"));
     QApplication::setWindowIcon(IkonaProgramu());
     UstawStylProgramu();

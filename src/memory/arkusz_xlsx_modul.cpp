@@ -8,6 +8,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <locale.h>
 
 namespace {
 
@@ -44,6 +47,32 @@ int Szerokosc(const KomorkaArkusza &k)
     }
     return 0;
 }
+
+// The library writes numbers and column widths with printf, which follows LC_NUMERIC: under a Polish
+// locale that gives "12345,67", which no spreadsheet reads as a number. While it lives the calling
+// thread formats in the C locale, whatever the process's locale.
+class LiczbyWLokalizacjiC
+{
+public:
+    LiczbyWLokalizacjiC() : m_c(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)))
+    {
+        if (m_c)
+            m_poprzednia = uselocale(m_c);
+    }
+    ~LiczbyWLokalizacjiC()
+    {
+        if (m_c) {
+            uselocale(m_poprzednia);
+            freelocale(m_c);
+        }
+    }
+    LiczbyWLokalizacjiC(const LiczbyWLokalizacjiC &) = delete;
+    LiczbyWLokalizacjiC &operator=(const LiczbyWLokalizacjiC &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_poprzednia = locale_t(nullptr);
+};
 
 // A failure inside the module; it leaves the module as a message.
 struct BladArkusza
@@ -200,6 +229,7 @@ void Zapisz(lxw_worksheet *arkusz, Skoroszyt &s, const TabelaArkusza &t)
 
 bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane, QString *blad)
 {
+    const LiczbyWLokalizacjiC liczby;
     try {
         // The library writes to a file by name: a private folder of its own, read back whole.
         QTemporaryDir folder;

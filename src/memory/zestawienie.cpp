@@ -3,6 +3,8 @@
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -106,9 +108,23 @@ void EksportujCsv(const QString &sciezka, const Zestawienie &z)
 
 namespace {
 
-QString PoleCsv(const QString &pole)
+// A spreadsheet opening the file runs a cell that starts with "=", "+", "-" or "@" (a tab or a carriage
+// return first too) as a formula. A number ("-5.00", "   -0.50", "+12") is read as a number and stays
+// as it is; any other such text gets the safe form of the OWASP guidance on CSV injection, a leading
+// apostrophe, which makes it text.
+bool WygladaJakFormula(const QString &pole)
+{
+    static const QRegularExpression liczba(QStringLiteral("^ *[+-]?[0-9]+(?:[.,][0-9]+)? *$"));
+    static const QString poczatki = QStringLiteral("=+-@\t\r");
+    const qsizetype pierwszy = std::find_if(pole.begin(), pole.end(), [](QChar z) { return z != QLatin1Char(' '); }) -
+                               pole.begin();
+    return pierwszy < pole.size() && poczatki.contains(pole.at(pierwszy)) && !liczba.match(pole).hasMatch();
+}
+
+QString PoleCsv(const QString &tekst)
 {
     static const QString rozdzielajace = QStringLiteral(";\"\r\n");
+    const QString pole = WygladaJakFormula(tekst) ? QLatin1Char('\'') + tekst : tekst;
     if (std::none_of(pole.begin(), pole.end(), [](QChar z) { return rozdzielajace.contains(z); }))
         return pole;
     return QLatin1Char('"') + QString(pole).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +

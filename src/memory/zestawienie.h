@@ -65,7 +65,8 @@ Zestawienie CzytajZestawienie(const QString &sciezka);
 QStringList NaglowkiEksportu();
 
 // The export text in Windows-1250, CR LF after every line: the header line, then each row in use
-// with its seven cells joined by ";" exactly as they stand, but for a cell as TekstCsv below quotes it.
+// with its seven cells joined by ";" exactly as they stand, but for a cell TekstCsv below quotes or
+// marks as text.
 QByteArray TekstCsv(const Zestawienie &z);
 // Writes TekstCsv atomically; throws BladWeWy on failure.
 void EksportujCsv(const QString &sciezka, const Zestawienie &z);
@@ -73,6 +74,8 @@ void EksportujCsv(const QString &sciezka, const Zestawienie &z);
 // The same export for any table: each line's cells joined by ";" as they stand, in Windows-1250,
 // CR LF after every line (the first line is the caller's header). A cell holding ";", a quote sign or
 // a line break would split or shift its line in a spreadsheet: it is put in quotes, its quote signs
-// doubled. Every other cell is written as it stands.
+// doubled. A text a spreadsheet would run as a formula (first "=", "+", "-", "@", a tab or a carriage
+// return) gets a leading apostrophe; a number such as "-5.00" never does. Every other cell is written
+// as it stands.
 QByteArray TekstCsv(const QList<QStringList> &linie);
 void EksportujCsv(const QString &sciezka, const QList<QStringList> &linie);

@@ -14,11 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,9 +98,12 @@ private slots:
     // Export
     void eksportCsv_data();
     void eksportCsv();
+    void formulyWCsv_data();
+    void formulyWCsv();
     void arkuszZestawienia();
     void arkuszHarmonogramu();
     void arkuszBezWierszy();
+    void arkuszWPolskiejLokalizacji();
     void modulArkusza();
     void eksportXlsxZDialogu();
 
@@ -692,6 +698,42 @@ void TestPamieci::eksportCsv()
     QCOMPARE(zapisane, oczekiwane);
 }
 
+void TestPamieci::formulyWCsv_data()
+{
+    QTest::addColumn<QString>("komorka");
+    QTest::addColumn<QByteArray>("pole"); // as written into the file
+
+    QTest::newRow("=HYPERLINK") << "=HYPERLINK(\"http://x\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("+cmd") << "+cmd|' /C calc'!A0" << QByteArray("'+cmd|' /C calc'!A0");
+    QTest::newRow("-2+3") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("@SUM") << "@SUM(1+1)" << QByteArray("'@SUM(1+1)");
+    QTest::newRow("tab") << "\t=1+1" << QByteArray("'\t=1+1");
+    QTest::newRow("CR") << "\r=1+1" << QByteArray("\"'\r=1+1\"");
+    QTest::newRow("after spaces") << "   =1+1" << QByteArray("'   =1+1");
+    QTest::newRow("a lone minus") << "-" << QByteArray("'-");
+    // Amounts and numbers stay numbers.
+    QTest::newRow("-5.00") << "-5.00" << QByteArray("-5.00");
+    QTest::newRow("aligned amount") << "     -0.50" << QByteArray("     -0.50");
+    QTest::newRow("+12") << "+12" << QByteArray("+12");
+    QTest::newRow("decimal comma") << "-3,5" << QByteArray("-3,5");
+    // Only the first character counts.
+    QTest::newRow("text") << "wpłata 1 - 2024-03-01" << QByteArray("wp\xB3" "ata 1 - 2024-03-01");
+    QTest::newRow("empty") << "" << QByteArray("");
+}
+
+void TestPamieci::formulyWCsv()
+{
+    QFETCH(QString, komorka);
+    QFETCH(QByteArray, pole);
+
+    // In a remark, in an amount's column of a damaged summary, and in any table's export.
+    Zestawienie z;
+    UstawWiersz(z, 1, {"1", komorka, "", "", "", "", komorka});
+    const QByteArray naglowek = "Lp;Kwota;Od dnia;Do dnia;Razarad;Liczba dni;Uwagi\r\n";
+    QCOMPARE(TekstCsv(z), naglowek + "1;" + pole + ";;;;;" + pole + "\r\n");
+    QCOMPARE(TekstCsv(QList<QStringList>{{komorka, "x"}}), pole + ";x\r\n");
+}
+
 void TestPamieci::arkuszZestawienia()
 {
     Zestawienie z;
@@ -820,6 +862,61 @@ void TestPamieci::arkuszBezWierszy()
     zla.nazwaArkusza = QStringLiteral("a[b]");
     zla.naglowki = QStringList{QStringLiteral("x")};
     QVERIFY_THROWS_EXCEPTION(BladProgramu, ZbudujXlsx(zla));
+}
+
+void TestPamieci::arkuszWPolskiejLokalizacji()
+{
+    // What QApplication does on a Polish desktop (LANG=pl_PL.UTF-8): the C library's locale from the
+    // environment, where printf writes a decimal comma.
+    const std::string poprzednia = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "pl_PL.UTF-8"))
+        QFAIL("the locale pl_PL.UTF-8 is missing: scripts/pakiety.sh generates it");
+    struct Przywroc
+    {
+        std::string nazwa;
+        ~Przywroc() { std::setlocale(LC_ALL, nazwa.c_str()); }
+    } przywroc{poprzednia};
+    char przecinek[16];
+    std::snprintf(przecinek, sizeof przecinek, "%.2f", 1.5);
+    QCOMPARE(QByteArray(przecinek), QByteArray("1,50"));
+
+    Zestawienie z;
+    UstawWiersz(z, 1, {"1", "  12345.67", "2024-01-01", "2024-01-31", "    113.27", "        31", ""});
+    UstawWiersz(z, 2, {"2", "-243245.76", "2024-02-01", "2024-02-29", "     -0.50", "        29", ""});
+    Harmonogram h;
+    OkresWplat o;
+    o.odDnia = QStringLiteral("2024-01-01");
+    o.doDnia = QStringLiteral("2024-01-31");
+    o.dni = 31;
+    o.naleznosc = 1234567;
+    o.odsetkiOkresu = 11327;
+    o.naleznoscPozostala = 1234567;
+    h.okresy = {o};
+
+    const QList<std::pair<QByteArray, QList<std::pair<const char *, double>>>> arkusze{
+        {ZbudujXlsx(ArkuszZestawienia(z)), {{"B2", 12345.67}, {"E2", 113.27}, {"B3", -243245.76},
+                                            {"E3", -0.5}, {"B4", -230900.09}, {"E4", 112.77}}},
+        {ZbudujXlsx(ArkuszHarmonogramu(h)), {{"D2", 12345.67}, {"E2", 113.27}, {"E3", 113.27}}}};
+    for (const auto &[xlsx, komorki] : arkusze) {
+        const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(xlsx);
+        for (const auto &[adres, wartosc] : komorki) {
+            const QString zapisana = k.value(QLatin1String(adres)).wartosc;
+            bool liczba = false;
+            // Read back as the file format reads it: a decimal point, whatever the reader's locale.
+            const double odczytana = QLocale::c().toDouble(zapisana, &liczba);
+            QVERIFY2(liczba && odczytana == wartosc, qPrintable(QStringLiteral("%1: %2").arg(adres, zapisana)));
+        }
+        // Column widths are numbers of the file format too.
+        const QString arkusz = QString::fromUtf8(CzescZip(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QRegularExpression szerokosc(QStringLiteral("width=\"([^\"]*)\""));
+        int szerokosci = 0;
+        for (const QRegularExpressionMatch &m : szerokosc.globalMatch(arkusz)) {
+            bool liczba = false;
+            QVERIFY2(QLocale::c().toDouble(m.captured(1), &liczba) > 0 && liczba, qPrintable(m.captured(0)));
+            ++szerokosci;
+        }
+        QVERIFY(szerokosci > 0);
+    }
 }
 
 void TestPamieci::modulArkusza()
