@@ -9,6 +9,7 @@
 #include "platform/bledy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "tables/pliki_tabel.h"
 
 #include "ustawienia.h"
@@ -32,6 +33,7 @@ void Todsetki_f::FormCreate()
 
     const WynikLokalizacji lokalizacja = SprawdzLokalizacjeBaz(folderRoboczy, this);
     KatalogBazy = lokalizacja.katalogBazy;
+    UsunPorzuconePlikiTymczasowe(KatalogBazy);
     if (!lokalizacja.etykieta.isEmpty())
         m_ui->Label28->setText(lokalizacja.etykieta);
 

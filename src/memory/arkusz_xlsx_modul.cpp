@@ -74,6 +74,8 @@ private:
     locale_t m_poprzednia = locale_t(nullptr);
 };
 
+const QString BrakMiejsca = QStringLiteral("Nie można utworzyć arkusza XLSX: brak miejsca na dysku.");
+
 // A failure inside the module; it leaves the module as a message.
 struct BladArkusza
 {
@@ -125,7 +127,14 @@ public:
     {
         lxw_workbook *s = m_skoroszyt;
         m_skoroszyt = nullptr;
-        Sprawdz(workbook_close(s));
+        // The library names a failed write of its zip only as "ZIP_ERRNO"; the system's reason is
+        // still in errno.
+        errno = 0;
+        const lxw_error blad = workbook_close(s);
+        const int bladSystemu = errno;
+        if (blad != LXW_NO_ERROR && (bladSystemu == ENOSPC || bladSystemu == EFBIG || bladSystemu == EDQUOT))
+            throw BladArkusza{BrakMiejsca};
+        Sprawdz(blad);
     }
 
     static void Sprawdz(lxw_error blad)
@@ -254,8 +263,7 @@ bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
         *dane = wynik.readAll();
         // A full temporary disk may cut the file short without the library noticing.
         if (!ZipCaly(*dane))
-            throw BladArkusza{QStringLiteral("Nie można utworzyć arkusza XLSX: plik tymczasowy jest niepełny "
-                                             "(brak miejsca na dysku?).")};
+            throw BladArkusza{BrakMiejsca};
         return true;
     } catch (const BladArkusza &b) {
         dane->clear();

@@ -5,6 +5,7 @@
 #include "ustawienia.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 const QString NaglowekStanu = QStringLiteral("stan");
 const QString NaglowekPublikacji = QStringLiteral("opublikowano");
 const QString NaglowekWierszy = QStringLiteral("tabela\tod\tstawka\tzrodlo");
+// The number of rows, on the first line: a file cut at a line end has fewer.
+const QString NaglowekLiczby = QStringLiteral("wierszy");
 // Four tables of 200 rows fit many times over.
 constexpr qint64 NajwiekszyPlik = 1 << 20;
 
@@ -57,6 +60,9 @@ StawkiPobrane CzytajStawkiPobrane(const QByteArray &tsv, const QString &nazwaPli
         return BladDanychStawek(
             QStringLiteral("Plik %1, wiersz %2: %3").arg(nazwaPliku).arg(wiersz).arg(opis));
     };
+    // Every line the program writes ends with a line break: without one the file was cut.
+    if (!tsv.isEmpty() && !tsv.endsWith('\n'))
+        throw blad(int(tsv.count('\n')) + 1, QStringLiteral("plik urwany (wiersz bez końca linii)."));
     QStringList wiersze = QString::fromUtf8(tsv).split(QLatin1Char('\n'));
     if (!wiersze.isEmpty() && wiersze.last().isEmpty())
         wiersze.removeLast();
@@ -66,14 +72,22 @@ StawkiPobrane CzytajStawkiPobrane(const QByteArray &tsv, const QString &nazwaPli
 
     StawkiPobrane pobrane;
     const QStringList stan = wiersze.value(0).split(QLatin1Char('\t'));
-    if (stan.size() != 4 || stan.at(0) != NaglowekStanu || stan.at(2) != NaglowekPublikacji ||
+    // A file written before the number of rows was added has only the two days; it is read when whole.
+    static const QRegularExpression liczba(QStringLiteral("^[0-9]{1,6}$"));
+    const bool zLiczba = stan.size() == 6 && stan.at(4) == NaglowekLiczby && liczba.match(stan.at(5)).hasMatch();
+    if ((stan.size() != 4 && !zLiczba) || stan.at(0) != NaglowekStanu || stan.at(2) != NaglowekPublikacji ||
         !JestDataStawki(stan.at(1)) || !JestDataStawki(stan.at(3)))
-        throw blad(1, QStringLiteral("oczekiwano \"stan<TAB>RRRR-MM-DD<TAB>opublikowano<TAB>RRRR-MM-DD\"."));
+        throw blad(1, QStringLiteral("oczekiwano \"stan<TAB>RRRR-MM-DD<TAB>opublikowano<TAB>RRRR-MM-DD<TAB>"
+                                     "wierszy<TAB>N\"."));
     pobrane.stan = stan.at(1);
     pobrane.opublikowano = stan.at(3);
     if (wiersze.value(1) != NaglowekWierszy)
         throw blad(2, QStringLiteral("oczekiwano nagłówka \"tabela<TAB>od<TAB>stawka<TAB>zrodlo\"."));
 
+    if (zLiczba && wiersze.size() - 2 != stan.at(5).toInt())
+        throw blad(int(wiersze.size()) + 1, QStringLiteral("plik urwany albo zmieniony: %1 wierszy stawek zamiast %2.")
+                                                .arg(wiersze.size() - 2)
+                                                .arg(stan.at(5)));
     for (int i = 2; i < wiersze.size(); ++i) {
         const QStringList pola = wiersze.at(i).split(QLatin1Char('\t'));
         int tabela = -1;
@@ -97,8 +111,12 @@ StawkiPobrane CzytajStawkiPobrane(const QByteArray &tsv, const QString &nazwaPli
 
 QByteArray StawkiPobraneTsv(const StawkiPobrane &pobrane)
 {
-    QString tekst = QStringList{NaglowekStanu, pobrane.stan, NaglowekPublikacji, pobrane.opublikowano}.join(
-                        QLatin1Char('\t')) +
+    qsizetype wierszy = 0;
+    for (const QVector<StawkaUrzedowa> &w : pobrane.wiersze)
+        wierszy += w.size();
+    QString tekst = QStringList{NaglowekStanu, pobrane.stan, NaglowekPublikacji, pobrane.opublikowano,
+                                NaglowekLiczby, QString::number(wierszy)}
+                        .join(QLatin1Char('\t')) +
                     QLatin1Char('\n') + NaglowekWierszy + QLatin1Char('\n');
     for (const StawkiUrzedowe rodzaj : WszystkieStawkiUrzedowe)
         for (const StawkaUrzedowa &s : pobrane.wiersze[int(rodzaj)])
@@ -138,10 +156,22 @@ QVector<StawkaUrzedowa> StawkiAktualne(StawkiUrzedowe rodzaj, const std::optiona
     return stawki;
 }
 
+QString StanPobranych(const StawkiPobrane &pobrane)
+{
+    // Files written before "stan na" followed the bank's publication may name a later day, up to which
+    // the program carried the last rate forward itself: what the bank covered ends at its publication
+    // (or at the newest row kept, a half-year of the commercial table).
+    QString pokryte = pobrane.opublikowano;
+    for (const QVector<StawkaUrzedowa> &w : pobrane.wiersze)
+        for (const StawkaUrzedowa &s : w)
+            pokryte = qMax(pokryte, s.od);
+    return qMin(pobrane.stan, pokryte);
+}
+
 QString StanStawek(const std::optional<StawkiPobrane> &pobrane)
 {
     const QString wbudowany = StanStawekUrzedowych();
-    return pobrane ? qMax(wbudowany, pobrane->stan) : wbudowany;
+    return pobrane ? qMax(wbudowany, StanPobranych(*pobrane)) : wbudowany;
 }
 
 bool PorownanieStawek::SaNowe() const
@@ -163,10 +193,17 @@ bool PorownanieStawek::SaSprzeczne() const
 PorownanieStawek PorownajStawki(const StopyNbp &stopy, const QString &dzis,
                                 const std::optional<StawkiPobrane> &pobrane)
 {
+    // A publication from the future is no answer of the bank's; kept, it would lock out every real one.
+    if (stopy.dataPublikacji > dzis)
+        throw BladDanychStawek(QStringLiteral("%1: data publikacji %2 jest późniejsza niż dzisiejsza (%3).")
+                                   .arg(PlikStopBiezacych, stopy.dataPublikacji, dzis));
     PorownanieStawek wynik;
     wynik.opublikowano = stopy.dataPublikacji;
     wynik.stan = StanStawek(pobrane);
-    const QString horyzont = qMax(dzis, stopy.dataPublikacji);
+    // The bank's rates cover the days up to their publication. A later day, even today, may already
+    // have a change the bank lists only later: taking the last rate on to it would turn that change
+    // into a contradiction.
+    const QString horyzont = stopy.dataPublikacji;
     wynik.nowyStan = qMax(wynik.stan, horyzont);
     // Up to this day both sides are known.
     const QString koniecPorownania = qMin(wynik.stan, horyzont);

@@ -21,9 +21,12 @@ struct StawkiPobrane
 
 QString PlikStawekPobranych(const QString &folder);
 
-// "stan\tRRRR-MM-DD\topublikowano\tRRRR-MM-DD", "tabela\tod\tstawka\tzrodlo", then one row a line: the
-// table's data file name ("odsetki_handlowe.tsv") and the fields of a shipped row, each table's rows in
-// rising order, none after `stan`. Throws BladDanychStawek naming `nazwaPliku`, the line and the fault.
+// "stan\tRRRR-MM-DD\topublikowano\tRRRR-MM-DD\twierszy\tN", "tabela\tod\tstawka\tzrodlo", then N rows,
+// one a line: the table's data file name ("odsetki_handlowe.tsv") and the fields of a shipped row, each
+// table's rows in rising order, none after `stan`. Every line ends with a line break, so a cut file has
+// a line without one or fewer rows than N. A file without "wierszy" (as written before it was added)
+// is read when it is otherwise whole. Throws BladDanychStawek naming `nazwaPliku`, the line and the
+// fault.
 StawkiPobrane CzytajStawkiPobrane(const QByteArray &tsv, const QString &nazwaPliku);
 QByteArray StawkiPobraneTsv(const StawkiPobrane &pobrane);
 
@@ -36,6 +39,9 @@ void ZapiszStawkiPobrane(const QString &folder, const StawkiPobrane &pobrane);
 // What the fills use: the shipped rows, then the downloaded ones after the shipped day (a newer
 // program ships them itself).
 QVector<StawkaUrzedowa> StawkiAktualne(StawkiUrzedowe rodzaj, const std::optional<StawkiPobrane> &pobrane);
+// The day the file's rows are current to: its `stan`, but no later than the bank's publication or the
+// newest row it keeps.
+QString StanPobranych(const StawkiPobrane &pobrane);
 // The day the program's official tables are current to.
 QString StanStawek(const std::optional<StawkiPobrane> &pobrane);
 
@@ -67,9 +73,10 @@ struct PorownanieStawek
     bool SaSprzeczne() const;
 };
 
-// The tables the bank's rates give up to the later of `dzis` and the publication day, against what
-// the program has: rows after its "stan na" day are new; from 2016-01-01 up to that day every day on
-// which the two differ is a contradiction.
+// The tables the bank's rates give up to their publication day, against what the program has: rows
+// after its "stan na" day are new (so "stan na" after "Zastosuj" is the publication day, never a later
+// one); from 2016-01-01 up to that day every day on which the two differ is a contradiction. Throws
+// BladDanychStawek when the publication is dated after `dzis`.
 PorownanieStawek PorownajStawki(const StopyNbp &stopy, const QString &dzis,
                                 const std::optional<StawkiPobrane> &pobrane);
 // The file's contents after "Zastosuj": the rows kept so far and the new ones, current to `nowyStan`.

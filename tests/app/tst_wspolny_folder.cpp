@@ -82,6 +82,8 @@ private slots:
     void zmianaPrzyOpuszczeniuTabeli();
     void nazwyIKolor();
     void zajetaBlokada();
+    void porzuconePlikiTymczasowe_data();
+    void porzuconePlikiTymczasowe();
 };
 
 void TestWspolnegoFolderu::tabelaZmienionaGdzieIndziej_data()
@@ -332,6 +334,57 @@ void TestWspolnegoFolderu::zajetaBlokada()
     s.uiB().sb->click();
     QCOMPARE(s.teksty(), QStringList{Zapisana});
     QCOMPARE(s.stawka(2), QStringLiteral("9"));
+}
+
+void TestWspolnegoFolderu::porzuconePlikiTymczasowe_data()
+{
+    QTest::addColumn<QString>("plik");   // under the shared folder
+    QTest::addColumn<bool>("stary");     // older than any save lasts
+    QTest::addColumn<bool>("zajeta");    // another workstation holds the folder's lock
+    QTest::addColumn<bool>("usuniety");  // gone after the start
+
+    // Saved only under the lock: a free lock says no one is writing it.
+    QTest::newRow("table, fresh") << "RAZARAD/razarad1.dat.AbCdEf" << false << false << true;
+    QTest::newRow("names, spelt otherwise") << "RAZARAD/NAZWY.DAT.qWeRtY" << false << false << true;
+    QTest::newRow("EUR rates, fresh") << "RAZARAD/kursy_eur.tsv.XyZabc" << false << false << true;
+    QTest::newRow("debtor, fresh") << "RAZARAD/jan-kowalski-0a1b2c3d.dluznik.KlMnOp" << false << false << true;
+    QTest::newRow("table while another saves") << "RAZARAD/razarad1.dat.AbCdEf" << false << true << false;
+    QTest::newRow("table, old, while another saves") << "RAZARAD/razarad1.dat.AbCdEf" << true << true << true;
+    // Saved without the lock: only an old one is surely abandoned.
+    QTest::newRow("issuer, fresh") << "RAZARAD/firma.dat.AbCdEf" << false << false << false;
+    QTest::newRow("issuer, old") << "RAZARAD/firma.dat.AbCdEf" << true << false << true;
+    QTest::newRow("summary, old") << "RAZARAD/sprawa.zes.AbCdEf" << true << false << true;
+    QTest::newRow("history, old") << "Admini/historia.dat.AbCdEf" << true << false << true;
+    QTest::newRow("history, fresh") << "Admini/historia.dat.AbCdEf" << false << false << false;
+    // Not the program's pattern: never touched.
+    QTest::newRow("user's file") << "RAZARAD/notatki.txt.AbCdEf" << true << false << false;
+    QTest::newRow("a backup") << "RAZARAD/razarad1.dat.bak" << true << false << false;
+    QTest::newRow("digits") << "RAZARAD/razarad1.dat.123456" << true << false << false;
+    QTest::newRow("the table itself") << "RAZARAD/razarad1.dat" << true << false << false;
+}
+
+// A save killed midway on a share leaves QSaveFile's named temporary file; the next start clears it.
+void TestWspolnegoFolderu::porzuconePlikiTymczasowe()
+{
+    QFETCH(QString, plik);
+    QFETCH(bool, stary);
+    QFETCH(bool, zajeta);
+    QFETCH(bool, usuniety);
+    DwieStacje s;
+    const QString sciezka = s.siec + '/' + plik;
+    ZapiszPlik(sciezka, "polowa zapisu");
+    if (stary) {
+        QFile f(sciezka);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60), QFileDevice::FileModificationTime));
+    }
+    QLockFile inna(s.siec + "/RAZARAD/" + BlokadaZapisu::NazwaPliku);
+    if (zajeta)
+        QVERIFY(inna.tryLock());
+    // Workstation B starts again.
+    s.b = std::make_unique<Todsetki_f>();
+    QCOMPARE(QFileInfo::exists(sciezka), !usuniety);
+    QCOMPARE(QFileInfo::exists(s.siec + "/RAZARAD/" + BlokadaZapisu::NazwaPliku), zajeta);
 }
 
 QTEST_MAIN(TestWspolnegoFolderu)

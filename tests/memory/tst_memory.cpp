@@ -509,8 +509,11 @@ void TestPamieci::nieudanyZapisZostawiaStaryPlik_data()
 
     QTest::newRow("zestawienie") << "zes" << 100000 << "Disk full";
     QTest::newRow("eksport") << "csv" << 60 << "Disk full";
-    // The library writes its file where the limit holds too: it reports that in its own words.
-    QTest::newRow("arkusz") << "xlsx" << 3000 << "Nie można utworzyć arkusza XLSX";
+    // The library writes its file where the limit holds too: the message says the disk is full, not
+    // the library's "ZIP_ERRNO". Limits that stop the zip at its first part, midway and at its end.
+    for (const int limit : {100, 3000, 6000})
+        QTest::addRow("arkusz %d", limit) << "xlsx" << limit
+                                          << "Nie można utworzyć arkusza XLSX: brak miejsca na dysku.";
 }
 
 void TestPamieci::nieudanyZapisZostawiaStaryPlik()
@@ -542,7 +545,10 @@ void TestPamieci::nieudanyZapisZostawiaStaryPlik()
             else
                 ZapiszZestawienie(sciezka, z);
         } catch (const BladProgramu &b) {
-            _exit(b.tekst().startsWith(blad) ? 0 : 2);
+            if (b.tekst().startsWith(blad))
+                _exit(0);
+            std::fprintf(stderr, "%s\n", qPrintable(b.tekst()));
+            _exit(2);
         }
         _exit(1);
     }

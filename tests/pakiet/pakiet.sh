@@ -127,7 +127,7 @@ uruchamiacz)
     ;;
 
 pakiet_deb)
-    wymagaj cpack dpkg-deb desktop-file-validate pdftotext
+    wymagaj cpack dpkg-deb dpkg-parsechangelog desktop-file-validate pdftotext
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pakiet" >"$tmp/cpack.txt" 2>&1 ||
         { cat "$tmp/cpack.txt" >&2; blad "cpack failed"; exit 1; }
     deb=("$tmp"/pakiet/razarad_*.deb)
@@ -143,7 +143,9 @@ pakiet_deb)
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
         ./usr/lib/razarad/razarad-arkusz.so \
         ./usr/lib/razarad/razarad-druk-siec.so \
-        ./usr/share/doc/razarad/razarad.pdf; do
+        ./usr/share/doc/razarad/razarad.pdf \
+        ./usr/share/doc/razarad/copyright \
+        ./usr/share/doc/razarad/changelog.Debian.gz; do
         grep -q " $sciezka\$" "$tmp/zawartosc.txt" || blad "$sciezka is not in the package"
     done
     grep -E ' \./usr/bin/razarad(-uruchom)?$' "$tmp/zawartosc.txt" | grep -qv '^-rwxr-xr-x' &&
@@ -187,6 +189,20 @@ pakiet_deb)
         appstreamcli validate --no-net "$korzen/usr/share/metainfo/com.example.razarad.metainfo.xml" ||
             blad "appstreamcli reports the metadata"
     fi
+    # The copyright in Debian's machine-readable format, every licence it names spelt out; the
+    # changelog's newest entry is the package's version.
+    prawa="$korzen/usr/share/doc/razarad/copyright"
+    head -1 "$prawa" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        blad "the copyright file is not in the machine-readable format"
+    grep -qx 'Files: \*' "$prawa" || blad "the copyright file has no Files: * paragraph"
+    while read -r licencja; do
+        [[ "$(grep -cx "License: $licencja" "$prawa")" -ge 2 ]] ||
+            blad "the copyright file names the licence $licencja without its text"
+    done < <(sed -n 's/^License: \([^ ]*\)$/\1/p' "$prawa" | sort -u)
+    wersja="$(zcat "$korzen/usr/share/doc/razarad/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)" ||
+        blad "dpkg-parsechangelog cannot read the changelog"
+    [[ "$wersja" == "$(dpkg-deb -f "${deb[0]}" Version)" ]] ||
+        blad "the changelog's version $wersja is not the package's $(dpkg-deb -f "${deb[0]}" Version)"
     pdftotext -enc UTF-8 "$korzen/usr/share/doc/razarad/razarad.pdf" "$tmp/podrecznik.txt" ||
         blad "pdftotext cannot read the manual"
     for naglowek in "Pamięć wyników" "Wydruki" "Gdzie są dane" "Tryb sieciowy" "Okno główne"; do

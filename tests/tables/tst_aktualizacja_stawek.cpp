@@ -103,13 +103,18 @@ void TestAktualizacjiStawek::porownanie_data()
 
     QTest::newRow("nothing after the shipped day")
         << QStringList() << "2026-12-03"
-        << "2026-12-20" << QStringList() << QStringList() << "2026-12-20";
+        << "2026-12-20" << QStringList() << QStringList() << "2026-12-17";
+    // The bank's rates say nothing of the days after their publication: no half-year is derived from
+    // a rate taken on past it, and "stan na" does not move to today.
+    QTest::newRow("a half-year after the publication is not filled in")
+        << QStringList() << "2026-12-03"
+        << "2027-01-05" << QStringList() << QStringList() << "2026-12-17";
     QTest::newRow("a decision in January: three tables from its day, the commercial one from 1 January")
         << QStringList{"2027-01-14 3.50 4.00"} << "2027-01-14"
         << "2027-01-20"
         << QStringList{Opoznienie + " 2027-01-14=9", Kapitalowe + " 2027-01-14=7",
                        Handlowe + " 2027-01-01=13.75", Podatkowe + " 2027-01-14=10"}
-        << QStringList() << "2027-01-20";
+        << QStringList() << "2027-01-14";
     QTest::newRow("a lombard change alone moves only the tax table")
         << QStringList{"2027-02-04 - 4.50"} << "2027-02-04"
         << "2027-02-04" << QStringList{Handlowe + " 2027-01-01=13.75", Podatkowe + " 2027-02-04=11"}
@@ -119,10 +124,10 @@ void TestAktualizacjiStawek::porownanie_data()
         << "2026-12-20" << QStringList()
         << QStringList{Opoznienie + " 2026-12-03 9.25/9", Kapitalowe + " 2026-12-03 7.25/7",
                        Podatkowe + " 2026-12-03 10.5/10"}
-        << "2026-12-20";
-    QTest::newRow("a publication after today's clock still counts to its day")
+        << "2026-12-17";
+    QTest::newRow("a publication of today counts to today")
         << QStringList{"2026-12-18 3.50 4.00"} << "2026-12-18"
-        << "2026-12-01"
+        << "2026-12-18"
         << QStringList{Opoznienie + " 2026-12-18=9", Kapitalowe + " 2026-12-18=7",
                        Podatkowe + " 2026-12-18=10"}
         << QStringList() << "2026-12-18";
@@ -157,7 +162,9 @@ void TestAktualizacjiStawek::zastosowanieIPonownePobranie()
     // rows are kept, the shipped ones never change.
     StopyNbp stopy = Stopy({"2027-01-14 3.25 3.75"}, "2027-01-14");
     stopy.referencyjna[stopy.referencyjna.size() - 2].setne = 350;
-    const PorownanieStawek p = PorownajStawki(stopy, "2027-01-20", std::nullopt);
+    // Applied on the morning of 2027-02-04, before the bank lists that day's decision.
+    const PorownanieStawek p = PorownajStawki(stopy, "2027-02-04", std::nullopt);
+    QCOMPARE(p.nowyStan, QStringLiteral("2027-01-14"));
     QVERIFY(Sprzeczne(p).contains(Handlowe + " 2026-07-01 13.75/13.5"));
     QVERIFY(Sprzeczne(p).contains(Opoznienie + " 2026-03-05 9.25/9"));
     const StawkiPobrane pobrane = PoZastosowaniu(p, std::nullopt);
@@ -165,7 +172,7 @@ void TestAktualizacjiStawek::zastosowanieIPonownePobranie()
 
     const QByteArray plik = CzytajPlik(f.plik("Admini/stawki_nbp.tsv"));
     QVERIFY(
-        plik.startsWith("stan\t2027-01-20\topublikowano\t2027-01-14\ntabela\tod\tstawka\tzrodlo\n"
+        plik.startsWith("stan\t2027-01-14\topublikowano\t2027-01-14\twierszy\t4\ntabela\tod\tstawka\tzrodlo\n"
                         "odsetki_ustawowe_za_opoznienie.tsv\t2027-01-14\t8.75\twzór, art. 481 § 2 KC: stopa "
                         "referencyjna NBP 3.25 (od 2027-01-14) + 5.5; stopy NBP opublikowane 2027-01-14\n"));
     QCOMPARE(plik.count('\n'), 6);
@@ -179,16 +186,23 @@ void TestAktualizacjiStawek::zastosowanieIPonownePobranie()
     QCOMPARE(handlowe.at(handlowe.size() - 2).stawka, QStringLiteral("13.75"));
     QCOMPARE(handlowe.last().od, QStringLiteral("2027-01-01"));
     QCOMPARE(handlowe.last().stawka, QStringLiteral("13.5"));
-    QCOMPARE(StanStawek(wczytane), QStringLiteral("2027-01-20"));
+    QCOMPARE(StanStawek(wczytane), QStringLiteral("2027-01-14"));
     QCOMPARE(StanStawek(std::nullopt), QStringLiteral("2026-12-17"));
 
-    // The same rates again: nothing new; a later decision adds to what is kept.
-    QVERIFY(!PorownajStawki(stopy, "2027-01-25", wczytane).SaNowe());
+    // The same rates again: nothing new, and the decision in force on the "stan na" day itself is
+    // neither offered again nor a contradiction ("Zastosuj" does not come back for ever).
+    const PorownanieStawek znowu = PorownajStawki(stopy, "2027-02-04", wczytane);
+    QCOMPARE(znowu.stan, QStringLiteral("2027-01-14"));
+    QVERIFY(!znowu.SaNowe());
+    QCOMPARE(Sprzeczne(znowu), Sprzeczne(p));
+    // The bank lists the decision of 2027-02-04 later that day: new rows, not a contradiction with a
+    // rate the program carried on by itself.
     stopy.referencyjna.append({"2027-02-04", 300});
     stopy.dataPublikacji = "2027-02-04";
     const PorownanieStawek dalej = PorownajStawki(stopy, "2027-02-04", wczytane);
-    QCOMPARE(dalej.stan, QStringLiteral("2027-01-20"));
+    QCOMPARE(dalej.stan, QStringLiteral("2027-01-14"));
     QCOMPARE(Nowe(dalej), (QStringList{Opoznienie + " 2027-02-04=8.5", Kapitalowe + " 2027-02-04=6.5"}));
+    QCOMPARE(Sprzeczne(dalej), Sprzeczne(p));
     const StawkiPobrane razem = PoZastosowaniu(dalej, wczytane);
     QCOMPARE(razem.stan, QStringLiteral("2027-02-04"));
     QCOMPARE(razem.wiersze[0].size(), 2);
