@@ -86,6 +86,9 @@ private slots:
     void porownanie_data();
     void porownanie();
     void zastosowanieIPonownePobranie();
+    void publikacjaZPrzyszlosci_data();
+    void publikacjaZPrzyszlosci();
+    void stanPrzeniesionyWPrzod();
     void plikPobranych_data();
     void plikPobranych();
     void plikNieDoOdczytu();
@@ -210,6 +213,51 @@ void TestAktualizacjiStawek::zastosowanieIPonownePobranie()
     QCOMPARE(CzytajStawkiPobrane(StawkiPobraneTsv(razem), "x"), razem);
 }
 
+void TestAktualizacjiStawek::publikacjaZPrzyszlosci_data()
+{
+    QTest::addColumn<QString>("publikacja");
+    QTest::addColumn<QString>("dzis");
+    QTest::newRow("tomorrow") << "2026-12-21" << "2026-12-20";
+    QTest::newRow("2029") << "2029-07-01" << "2026-12-20";
+    QTest::newRow("2099") << "2099-12-31" << "2026-12-20";
+}
+
+void TestAktualizacjiStawek::publikacjaZPrzyszlosci()
+{
+    // Made-up half-years up to the publication would be kept and no later decision could be applied.
+    QFETCH(QString, publikacja);
+    QFETCH(QString, dzis);
+    try {
+        PorownajStawki(Stopy({publikacja + " 3.50 4.00"}, publikacja), dzis, std::nullopt);
+        QFAIL("accepted");
+    } catch (const BladDanychStawek &b) {
+        QCOMPARE(b.tekst(), QStringLiteral("stopy_procentowe.xml: data publikacji %1 jest późniejsza niż "
+                                           "dzisiejsza (%2).")
+                                .arg(publikacja, dzis));
+    }
+}
+
+void TestAktualizacjiStawek::stanPrzeniesionyWPrzod()
+{
+    // A file an older program wrote on the morning of 2027-02-04: "stan na" today, the bank's
+    // publication of 2027-01-14. Its day counts only to the publication, so the decision of 2027-02-04,
+    // published later, is new, not a contradiction.
+    StawkiPobrane stary{"2027-02-04", "2027-01-14", {}};
+    stary.wiersze[0] = {{"2027-01-14", "9", "wzór"}};
+    QCOMPARE(StanPobranych(stary), QStringLiteral("2027-01-14"));
+    QCOMPARE(StanStawek(stary), QStringLiteral("2027-01-14"));
+    const PorownanieStawek p =
+        PorownajStawki(Stopy({"2027-01-14 3.50 4.00", "2027-02-04 3.25 -"}, "2027-02-04"), "2027-02-05", stary);
+    QCOMPARE(p.stan, QStringLiteral("2027-01-14"));
+    QVERIFY(Nowe(p).contains(Opoznienie + " 2027-02-04=8.75"));
+    QVERIFY2(!Sprzeczne(p).join(' ').contains("2027-02-04"), qPrintable(Sprzeczne(p).join('\n')));
+    QCOMPARE(p.nowyStan, QStringLiteral("2027-02-04"));
+    // A half-year row kept after the publication still counts.
+    stary.wiersze[2] = {{"2027-01-01", "13.5", "wzór"}};
+    stary.opublikowano = "2026-12-03";
+    QCOMPARE(StanPobranych(stary), QStringLiteral("2027-01-14"));
+}
+
 void TestAktualizacjiStawek::plikPobranych_data()
 {
     QTest::addColumn<QByteArray>("tsv");
@@ -221,7 +269,7 @@ void TestAktualizacjiStawek::plikPobranych_data()
     QTest::newRow("no state line") << Tsv({wiersz}).mid(40) << "wiersz 1: oczekiwano \"stan<TAB>";
     QTest::newRow("state no date") << Tsv({wiersz}, "stan\t2027-13-01\topublikowano\t2027-01-14")
                                    << "wiersz 1: oczekiwano";
-    QTest::newRow("no header") << QByteArray("stan\t2027-01-20\topublikowano\t2027-01-14\n") + wiersz.toUtf8()
+    QTest::newRow("no header") << QByteArray("stan\t2027-01-20\topublikowano\t2027-01-14\n") + wiersz.toUtf8() + '\n'
                                << "wiersz 2: oczekiwano nagłówka";
     QTest::newRow("unknown table") << Tsv({"odsetki_umowne.tsv\t2027-01-01\t13.75\twzór"})
                                    << "wiersz 3: nieznana tabela \"odsetki_umowne.tsv\".";
@@ -237,6 +285,23 @@ void TestAktualizacjiStawek::plikPobranych_data()
                                << "wiersz 3: brak źródła stawki.";
     QTest::newRow("a lost column") << Tsv({Handlowe + "\t2027-01-01\t13.75"})
                                    << "wiersz 3: oczekiwano 3 kolumn, jest 2.";
+    // Files the program writes give their number of rows; one without it (an older program's) is
+    // read as long as it is whole.
+    const QByteArray dwaWiersze = "stan\t2027-01-20\topublikowano\t2027-01-14\twierszy\t2";
+    const QString drugi = Opoznienie + "\t2027-01-14\t9\twzór";
+    QTest::newRow("with its number of rows") << Tsv({wiersz, drugi}, dwaWiersze) << "";
+    QTest::newRow("cut at a line end") << Tsv({wiersz}, dwaWiersze)
+                                       << "wiersz 4: plik urwany albo zmieniony: 1 wierszy stawek zamiast 2.";
+    QTest::newRow("cut at the header") << dwaWiersze + "\ntabela\tod\tstawka\tzrodlo\n"
+                                       << "wiersz 3: plik urwany albo zmieniony: 0 wierszy stawek zamiast 2.";
+    QTest::newRow("cut inside a rate") << Tsv({wiersz, drugi}, dwaWiersze).chopped(8)
+                                       << "wiersz 4: plik urwany (wiersz bez końca linii).";
+    QTest::newRow("old file cut inside a line") << Tsv({wiersz, drugi}).chopped(1)
+                                                << "wiersz 4: plik urwany (wiersz bez końca linii).";
+    QTest::newRow("a row too many") << Tsv({wiersz, drugi, Podatkowe + "\t2027-01-14\t10\twzór"}, dwaWiersze)
+                                    << "wiersz 6: plik urwany albo zmieniony: 3 wierszy stawek zamiast 2.";
+    QTest::newRow("no number") << Tsv({wiersz}, "stan\t2027-01-20\topublikowano\t2027-01-14\twierszy\tdwa")
+                               << "wiersz 1: oczekiwano";
 }
 
 void TestAktualizacjiStawek::plikPobranych()
