@@ -138,6 +138,31 @@ bool JestNaglowkiem(const QByteArray &wiersz)
     return wiersz.startsWith("miesiac\t");
 }
 
+const QByteArray Naglowek = "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo";
+const QByteArray NaglowekLiczby = "wierszy";
+
+// Why a file the program wrote is not whole (empty when it is): every line ends with a line break, and
+// the header gives the number of lines after it. A file without that number, as written before it was
+// added or by hand, only needs its line breaks.
+QString Niecaly(const QByteArray &dane)
+{
+    if (dane.isEmpty())
+        return {};
+    const QList<QByteArray> wiersze = Wiersze(dane);
+    if (!dane.endsWith('\n'))
+        return QStringLiteral("wiersz %1: plik urwany, wiersz bez końca linii").arg(wiersze.size());
+    const QList<QByteArray> naglowek = wiersze.first().split('\t');
+    if (JestNaglowkiem(wiersze.first()) && naglowek.size() == 7 && naglowek.at(5) == NaglowekLiczby) {
+        bool liczba = false;
+        const qsizetype oczekiwane = naglowek.at(6).toLongLong(&liczba);
+        if (!liczba || oczekiwane != wiersze.size() - 1)
+            return QStringLiteral("wiersz 1: plik urwany albo zmieniony, %1 wierszy kursów zamiast %2")
+                .arg(wiersze.size() - 1)
+                .arg(QString::fromUtf8(naglowek.at(6)));
+    }
+    return {};
+}
+
 } // namespace
 
 bool JestData(const QString &data)
@@ -250,21 +275,38 @@ PlikKursow CzytajPlikKursow(const QString &sciezka)
 {
     PlikKursow wynik;
     QByteArray dane;
-    if (CzytajTekstPliku(sciezka, dane, wynik.blad) == StanOdczytu::Wczytany)
+    if (CzytajTekstPliku(sciezka, dane, wynik.blad) != StanOdczytu::Wczytany)
+        return wynik;
+    if (const QString powod = Niecaly(dane); !powod.isEmpty())
+        wynik.blad = QStringLiteral("Plik jest uszkodzony (%1) i nie został użyty:\n%2").arg(powod, sciezka);
+    else
         wynik.odczyt = CzytajKursyTsv(dane);
     return wynik;
 }
 
-void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs)
+QByteArray PlikKursowTsv(const QList<QByteArray> &wiersze)
 {
-    ZapiszKursyUzytkownika(sciezka, {kurs});
+    QByteArray tekst = Naglowek + '\t' + NaglowekLiczby + '\t' + QByteArray::number(wiersze.size()) + '\n';
+    for (const QByteArray &wiersz : wiersze)
+        tekst += wiersz + '\n';
+    return tekst;
 }
 
-void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy)
+namespace {
+
+bool TenSamKurs(const KursEuro &a, const KursEuro &b)
 {
-    QSet<QString> miesiace;
+    return a.miesiac == b.miesiac && a.dataTabeli == b.dataTabeli && a.nrTabeli == b.nrTabeli && a.kurs == b.kurs;
+}
+
+} // namespace
+
+WynikZapisuKursow ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy,
+                                        const std::optional<QVector<KursEuro>> &widziane)
+{
+    QHash<QString, const KursEuro *> moje;
     for (const KursEuro &kurs : kursy)
-        miesiace.insert(kurs.miesiac);
+        moje.insert(kurs.miesiac, &kurs);
     // Read, changed and written whole under the folder's lock: a rate another workstation adds at the
     // same moment is not lost.
     const BlokadaZapisu blokada(sciezka);
@@ -272,20 +314,41 @@ void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kur
     QString blad;
     if (CzytajTekstPliku(sciezka, dane, blad) == StanOdczytu::Blad)
         throw BladProgramu(blad);
-    QByteArray nowe;
-    const QList<QByteArray> wiersze = Wiersze(dane);
+    // A line cut short is no rate (a cut "4.3456" reads as 4.3): it is not written back as a whole one.
+    if (!dane.isEmpty() && !dane.endsWith('\n'))
+        dane.truncate(dane.lastIndexOf('\n') + 1);
+
+    QList<QByteArray> wiersze = Wiersze(dane);
+    if (!wiersze.isEmpty() && JestNaglowkiem(wiersze.first()))
+        wiersze.removeFirst();
+    WynikZapisuKursow wynik;
+    QList<QByteArray> nowe;
     for (const QByteArray &wiersz : wiersze) {
         // Only a valid line of the same month gives way; anything else is the user's to mend.
         const OdczytKursow jeden = CzytajKursyTsv(wiersz);
-        if (jeden.kursy.size() == 1 && miesiace.contains(jeden.kursy.first().miesiac))
+        const KursEuro *moj = jeden.kursy.size() == 1 ? moje.value(jeden.kursy.first().miesiac) : nullptr;
+        if (!moj) {
+            nowe.append(wiersz);
             continue;
-        nowe += wiersz + '\n';
+        }
+        // Another workstation's rate of the month, saved since the caller read the file.
+        const KursEuro &wPliku = jeden.kursy.first();
+        if (widziane && !TenSamKurs(wPliku, *moj) &&
+            std::none_of(widziane->begin(), widziane->end(), [&](const KursEuro &k) { return TenSamKurs(k, wPliku); }))
+            wynik.inne.append(wPliku);
     }
-    if (nowe.isEmpty())
-        nowe = "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n";
+    if (!wynik.inne.isEmpty())
+        return wynik;
     for (const KursEuro &kurs : kursy)
-        nowe += WierszTsv(kurs);
-    ZapiszRekord(sciezka, nowe);
+        nowe.append(WierszTsv(kurs).chopped(1));
+    ZapiszRekord(sciezka, PlikKursowTsv(nowe));
+    wynik.zapisano = true;
+    return wynik;
+}
+
+void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs)
+{
+    ZapiszKursyUzytkownika(sciezka, {kurs});
 }
 
 void KursyEuro::Dodaj(const QVector<KursEuro> &kursy)

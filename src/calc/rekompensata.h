@@ -103,15 +103,31 @@ struct PlikKursow
 inline constexpr qint64 NajwiekszyPlikKursow = 1 << 20;
 
 // A missing file, or anything that is not a regular file (a folder, a FIFO), gives no rates and no
-// error; an unreadable or oversized file gives no rates and the reason in `blad`.
+// error; an unreadable, oversized or cut file gives no rates and the reason in `blad`. The program
+// writes the header "miesiac, data_tabeli, nr_tabeli, kurs, zrodlo, wierszy, N" with the number of
+// lines after it, and ends every line with a line break: a file cut inside a line or at a line end is
+// told from a whole one. A file without the number (an older program's, or one typed by hand) is read
+// when its last line ends with a line break.
 PlikKursow CzytajPlikKursow(const QString &sciezka);
+// The user's file holding `wiersze` (without the header) as they stand.
+QByteArray PlikKursowTsv(const QList<QByteArray> &wiersze);
 
-// Stores the rate in the user's file atomically, under the folder's lock (BlokadaZapisu): a line of the same
-// month is replaced, every other line (damaged ones included) is kept as it was. Throws BladWeWy when the
-// file cannot be written, BladProgramu when the existing file cannot be read (it is then left untouched).
+struct WynikZapisuKursow
+{
+    bool zapisano = false;
+    QVector<KursEuro> inne; // when not written: the other workstation's rates of the months being saved
+};
+
+// Stores the rates in the user's file atomically, under the folder's lock (BlokadaZapisu): a line of the
+// same month is replaced, every other line (damaged ones included) is kept as it was; a last line cut
+// short is dropped. With `widziane` (the file's rates as the caller read them) nothing is written when
+// another workstation has meanwhile saved another rate of one of the months: its rates come back in
+// `inne`, to ask the user. Throws BladWeWy when the file cannot be written, BladProgramu when the
+// existing file cannot be read (it is then left untouched).
+WynikZapisuKursow ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy,
+                                        const std::optional<QVector<KursEuro>> &widziane = std::nullopt);
+// One rate, whatever the file holds.
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs);
-// The same for several months at once.
-void ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy);
 
 // The rates by month: the bundled ones first; a user rate only fills a month they lack.
 class KursyEuro

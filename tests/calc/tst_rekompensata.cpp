@@ -1,5 +1,6 @@
 // The compensation for recovery costs: the rule's versions and tiers, the rate month, the bundled
 // rates against their source file, the user's rates file and its damage.
+#include "calc/liczby.h"
 #include "calc/rekompensata.h"
 #include "folder_testowy.h"
 #include "platform/bledy.h"
@@ -62,6 +63,9 @@ private slots:
     void zapisZachowujeInneWiersze();
     void uszkodzonyPlik_data();
     void uszkodzonyPlik();
+    void ucietyPlik_data();
+    void ucietyPlik();
+    void zapisWspolbiezny();
     void plikNieBedacyPlikiem();
 };
 
@@ -331,7 +335,7 @@ void TestRekompensaty::brakujacyMiesiacZKursuUzytkownika()
     QVERIFY(r.kurs);
     QCOMPARE(*r.kurs, wpisany);
     QCOMPARE(TekstGroszy(r.grosze), QStringLiteral("169.34"));
-    QCOMPARE(CzytajPlik(plik), QByteArray("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n"
+    QCOMPARE(CzytajPlik(plik), QByteArray("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\twierszy\t1\n"
                                           "2026-05\t2026-05-29\t104/A/NBP/2026\t4.2335\twpisany\n"));
 
     // A user line never replaces a bundled month.
@@ -350,13 +354,14 @@ void TestRekompensaty::zapisZachowujeInneWiersze()
     ZapiszPlik(plik, poprzedni);
     ZapiszKursUzytkownika(plik,
                           KursEuro{QStringLiteral("2026-05"), {}, {}, 42000, QStringLiteral("nowy\tkurs")});
-    QCOMPARE(CzytajPlik(plik), QByteArray("zepsuty wiersz\n"
+    QCOMPARE(CzytajPlik(plik), QByteArray("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\twierszy\t3\n"
+                                          "zepsuty wiersz\n"
                                           "2026-07\t\t\t4.3000\n"
                                           "2026-05\t\t\t4.2000\tnowy kurs\n"));
     const PlikKursow odczyt = CzytajPlikKursow(plik);
     QCOMPARE(odczyt.odczyt.kursy.size(), 2);
     QCOMPARE(odczyt.odczyt.pominiete.size(), 1);
-    QCOMPARE(odczyt.odczyt.pominiete.first().numer, 1);
+    QCOMPARE(odczyt.odczyt.pominiete.first().numer, 2);
 
     // A folder in the file's place cannot be written over.
     const QString folderZamiastPliku = plik + QStringLiteral(".d");
@@ -385,13 +390,97 @@ void TestRekompensaty::uszkodzonyPlik_data()
                       "2026-05\t\t\t4,1\tok\textra\n"    // six fields
                       "2026-06\t\t\t4,1\n")
         << QStringList{"2026-06"} << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe\t\t\t\x01\n2026-05\t\t\t4.2\n", 19)
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe\t\t\t\x01\n2026-05\t\t\t4.2\n", 22)
                                  << QStringList{"2026-05"} << QList<int>{1};
     QTest::newRow("header not first")
         << QByteArray("2026-05\t\t\t4.2\nmiesiac\tdata_tabeli\tnr_tabeli\tkurs\n") << QStringList{"2026-05"}
         << QList<int>{2};
-    QTest::newRow("no final newline")
-        << QByteArray("2026-05\t\t\t4.2") << QStringList{"2026-05"} << QList<int>{};
+}
+
+void TestRekompensaty::ucietyPlik_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<QString>("blad"); // empty: read whole
+
+    const QByteArray caly = PlikKursowTsv({"2026-07\t2026-07-31\t147/A/NBP/2026\t4.2610\tpobrany",
+                                           "2026-05\t2026-05-29\t104/A/NBP/2026\t4.3456\tpobrany"});
+    QTest::newRow("whole") << caly << "";
+    // "4.3" of "4.3456" is a rate too: only the missing line break tells.
+    QTest::newRow("cut inside the rate") << caly.chopped(12)
+                                         << "wiersz 3: plik urwany, wiersz bez końca linii";
+    QTest::newRow("cut at a line end") << caly.left(caly.lastIndexOf("\n2026-05\t") + 1)
+                                       << "wiersz 1: plik urwany albo zmieniony, 1 wierszy kursów zamiast 2";
+    QTest::newRow("a line added by hand") << caly + "2026-06\t\t\t4.3000\n"
+                                          << "wiersz 1: plik urwany albo zmieniony, 3 wierszy kursów zamiast 2";
+    // Without the number of lines (an older program's file, or one typed by hand) the line breaks decide.
+    QTest::newRow("old file, whole") << QByteArray("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n"
+                                                   "2026-05\t2026-05-29\t\t4.3456\t\n")
+                                     << "";
+    QTest::newRow("old file cut inside the rate") << QByteArray("2026-07\t\t\t4.2610\n2026-05\t\t\t4.3")
+                                                  << "wiersz 2: plik urwany, wiersz bez końca linii";
+}
+
+void TestRekompensaty::ucietyPlik()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(QString, blad);
+    FolderTestowy folder;
+    const QString plik = PlikKursowUzytkownika(folder.sciezka());
+    ZapiszPlik(plik, tresc);
+    PlikKursow odczyt;
+    const KursyEuro kursy = WczytajKursyEuro(folder.sciezka(), &odczyt);
+    const WynikRekompensaty r = WyliczRekompensate(*CzytajGrosze(QStringLiteral("2000")), QStringLiteral("2024-01-01"),
+                                                   QStringLiteral("2026-06-10"), kursy);
+    if (blad.isEmpty()) {
+        QCOMPARE(odczyt.blad, QString());
+        QVERIFY(r.kurs);
+        QCOMPARE(TekstGroszy(r.grosze), QStringLiteral("173.82"));
+        return;
+    }
+    // One message naming the file; none of its rates used, so no compensation from a cut rate.
+    QCOMPARE(odczyt.blad, QStringLiteral("Plik jest uszkodzony (%1) i nie został użyty:\n%2").arg(blad, plik));
+    QVERIFY(odczyt.odczyt.kursy.isEmpty() && odczyt.odczyt.pominiete.isEmpty());
+    QVERIFY(!r.kurs);
+    QVERIFY(!kursy.Kurs(QStringLiteral("2026-07")));
+
+    // A save writes the whole lines back, without the cut one, and the file reads whole again.
+    ZapiszKursUzytkownika(plik, KursEuro{QStringLiteral("2026-06"), {}, {}, 42000, {}});
+    odczyt = CzytajPlikKursow(plik);
+    QCOMPARE(odczyt.blad, QString());
+    QVERIFY(std::none_of(odczyt.odczyt.kursy.begin(), odczyt.odczyt.kursy.end(),
+                         [](const KursEuro &k) { return k.kurs == 43000; }));
+}
+
+// Two workstations save a rate of the same month: the second, which read the file before the first
+// saved, writes nothing and gets the first one's rate to ask about.
+void TestRekompensaty::zapisWspolbiezny()
+{
+    FolderTestowy folder;
+    const QString plik = PlikKursowUzytkownika(folder.sciezka());
+    const KursEuro kwiecien{QStringLiteral("2026-07"), {}, {}, 42610, QStringLiteral("A")};
+    ZapiszKursUzytkownika(plik, kwiecien);
+    const QVector<KursEuro> widzianeB = CzytajPlikKursow(plik).odczyt.kursy;
+
+    const KursEuro majA{QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43456, QStringLiteral("A")};
+    QVERIFY(ZapiszKursyUzytkownika(plik, {majA}, CzytajPlikKursow(plik).odczyt.kursy).zapisano);
+    const QByteArray poA = CzytajPlik(plik);
+
+    const KursEuro majB{QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43400, QStringLiteral("B")};
+    const WynikZapisuKursow b = ZapiszKursyUzytkownika(plik, {majB}, widzianeB);
+    QVERIFY(!b.zapisano);
+    QCOMPARE(b.inne, QVector<KursEuro>{majA});
+    QCOMPARE(CzytajPlik(plik), poA);
+    // Once asked, only the version shown is overwritten.
+    QVERIFY(ZapiszKursyUzytkownika(plik, {majB}, widzianeB + b.inne).zapisano);
+    QCOMPARE(CzytajPlikKursow(plik).odczyt.kursy, (QVector<KursEuro>{kwiecien, majB}));
+
+    // The same rate saved by both (only its source differs) loses nothing: no question. Another month
+    // saved meanwhile neither.
+    const KursEuro majC{QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43400, QStringLiteral("C")};
+    QVERIFY(ZapiszKursyUzytkownika(plik, {majC}, widzianeB).zapisano);
+    const KursEuro czerwiec{QStringLiteral("2026-06"), {}, {}, 43000, {}};
+    QVERIFY(ZapiszKursyUzytkownika(plik, {czerwiec}, widzianeB).zapisano);
+    QCOMPARE(CzytajPlikKursow(plik).odczyt.kursy.size(), 3);
 }
 
 void TestRekompensaty::uszkodzonyPlik()
