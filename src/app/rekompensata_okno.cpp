@@ -35,6 +35,30 @@ QString OpisKursu(const KursEuro &kurs)
 
 } // namespace
 
+bool ZapiszKursyWspolne(QWidget *rodzic, const QString &plik, const QVector<KursEuro> &kursy,
+                        QVector<KursEuro> widziane)
+{
+    for (;;) {
+        WynikZapisuKursow wynik;
+        {
+            const KursorZajety kursor; // another workstation's save may hold the lock for a moment
+            wynik = ZapiszKursyUzytkownika(plik, kursy, widziane);
+        }
+        if (wynik.zapisano)
+            return true;
+        const KursEuro &inny = wynik.inne.first();
+        const QString pytanie =
+            QStringLiteral("Kurs EUR za %1 został w międzyczasie zapisany na innym stanowisku (%2). Zapisać "
+                           "Twoją wersję w jego miejsce?")
+                .arg(MiesiacDoPokazania(inny.miesiac), OpisKursu(inny).chopped(1));
+        if (platforma().Komunikat(rodzic, QStringLiteral("Pytanie"), pytanie, Przyciski::TakNie, Ikona::Brak,
+                                  Odpowiedz::Nie) != Odpowiedz::Tak)
+            return false;
+        // Only the version the user was asked about is overwritten; a newer one asks again.
+        widziane += wynik.inne;
+    }
+}
+
 Trekompensata_f::Trekompensata_f(Todsetki_f *glowne)
     : OknoPomocnicze(TekstyRekompensaty::TytulOkna, QSize(520, 426)),
       m_ui(std::make_unique<Ui::Trekompensata_f>()), m_glowne(glowne)
@@ -78,10 +102,17 @@ void Trekompensata_f::FormCreate()
                                          .addDays(-1)
                                          .toString(QStringLiteral("yyyy-MM-dd")));
 
+    WczytajKursy();
+    Przelicz();
+}
+
+void Trekompensata_f::WczytajKursy()
+{
     m_kursy = KursyEuro();
     m_kursy.Dodaj(KursyWbudowane().kursy);
     const PlikKursow plik = CzytajPlikKursow(PlikKursowUzytkownika(m_glowne->KatalogBazy));
     m_kursy.Dodaj(plik.odczyt.kursy);
+    m_kursyPliku = plik.odczyt.kursy;
     QString uwaga, szczegoly;
     if (!plik.blad.isEmpty()) {
         uwaga = QStringLiteral("Nie wczytano pliku RAZARAD/kursy_eur.tsv: %1")
@@ -99,7 +130,6 @@ void Trekompensata_f::FormCreate()
     }
     m_ui->plikkursow->setText(uwaga);
     m_ui->plikkursow->setToolTip(szczegoly.trimmed());
-    Przelicz();
 }
 
 void Trekompensata_f::Przelicz()
@@ -193,11 +223,15 @@ void Trekompensata_f::sb1Click()
     const KursEuro nowy{miesiac, dzien, numer, *kurs,
                         QStringLiteral("wpisany w programie %1")
                             .arg(platforma().Teraz().date().toString(QStringLiteral("yyyy-MM-dd")))};
-    // Kept only once it is on disk; a failed save ends here with the error box.
-    ZapiszKursUzytkownika(PlikKursowUzytkownika(m_glowne->KatalogBazy), nowy);
-    m_kursy.Dodaj({nowy});
-    m_ui->kursreczny->clear();
-    m_ui->nrtabeli->clear();
+    // Kept only once it is on disk; a failed save ends here with the error box. Kept out by the user,
+    // the other workstation's rate is shown and the typed one stays in its field.
+    const bool zapisano =
+        ZapiszKursyWspolne(this, PlikKursowUzytkownika(m_glowne->KatalogBazy), {nowy}, m_kursyPliku);
+    WczytajKursy();
+    if (zapisano) {
+        m_ui->kursreczny->clear();
+        m_ui->nrtabeli->clear();
+    }
     Przelicz();
 }
 
@@ -226,8 +260,8 @@ void Trekompensata_f::sb4Click()
         return;
     }
     // Kept as a typed rate is, with the table's number and the source.
-    ZapiszKursyUzytkownika(PlikKursowUzytkownika(m_glowne->KatalogBazy), kursy);
-    m_kursy.Dodaj(kursy);
+    ZapiszKursyWspolne(this, PlikKursowUzytkownika(m_glowne->KatalogBazy), kursy, m_kursyPliku);
+    WczytajKursy();
     Przelicz();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/rekompensata_okno.h"
 #include "calc/kursy_nbp.h"
 #include "calc/wyliczenia.h"
 #include "platform/bledy.h"
@@ -78,7 +79,8 @@ bool Tstawkinbp_f::Aktualizuj()
     }
     KursyEuro znane;
     znane.Dodaj(KursyWbudowane().kursy);
-    znane.Dodaj(CzytajPlikKursow(PlikKursowUzytkownika(m_glowne->KatalogBazy)).odczyt.kursy);
+    m_kursyPliku = CzytajPlikKursow(PlikKursowUzytkownika(m_glowne->KatalogBazy)).odczyt.kursy;
+    znane.Dodaj(m_kursyPliku);
 
     std::optional<PorownanieStawek> porownanie;
     QVector<KursEuro> kursy;
@@ -174,8 +176,10 @@ void Tstawkinbp_f::sb1Click()
                         .arg(m_porownanie->nowyStan);
     }
     if (!m_kursy.isEmpty()) {
-        ZapiszKursyUzytkownika(PlikKursowUzytkownika(m_glowne->KatalogBazy), m_kursy);
-        zapisane << QStringLiteral("Kursy EUR zapisano w pliku RAZARAD/kursy_eur.tsv.");
+        if (ZapiszKursyWspolne(this, PlikKursowUzytkownika(m_glowne->KatalogBazy), m_kursy, m_kursyPliku))
+            zapisane << QStringLiteral("Kursy EUR zapisano w pliku RAZARAD/kursy_eur.tsv.");
+        else
+            zapisane << QStringLiteral("Kursy EUR pozostały w wersji zapisanej na innym stanowisku.");
     }
     m_porownanie.reset();
     m_kursy.clear();

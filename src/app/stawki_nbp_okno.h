@@ -49,4 +49,5 @@ private:
     std::optional<StawkiPobrane> m_pobrane; // the file as it was read
     QString m_bladPliku;                    // why it could not be read: "Zastosuj" writes it anew
     QVector<KursEuro> m_kursy;
+    QVector<KursEuro> m_kursyPliku; // the user's EUR file as it was read
 };

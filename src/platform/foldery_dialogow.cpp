@@ -27,6 +27,10 @@ std::optional<QString> ZapamietanyFolder()
     } catch (const BladProgramu &) {
         return std::nullopt;
     }
+    // Written as one line with its line break: without it the file was cut, and a cut path may name
+    // another folder that exists ("/home/jan" of "/home/jan/akta").
+    if (!dane.endsWith('\n'))
+        return std::nullopt;
     const QStringList linie = QString::fromUtf8(dane).split(QLatin1Char('\n'));
     for (QString linia : linie) {
         if (linia.endsWith(QLatin1Char('\r')))

@@ -242,7 +242,7 @@ void TestNbpOkien::nowaDecyzja()
     QCOMPARE(okno->windowTitle(), QStringLiteral("Aktualizacja stawek z NBP"));
     QCOMPARE(u.opis->text(),
              QStringLiteral("Stopy procentowe NBP opublikowane 2027-01-14. Stawki programu: stan na "
-                            "2026-12-17, po zastosowaniu: stan na 2027-01-20."));
+                            "2026-12-17, po zastosowaniu: stan na 2027-01-14."));
     QCOMPARE(u.zmiany->rowCount(), 4 + 8);
     QCOMPARE(Wiersz(u.zmiany, 0), (QStringList{"Odsetki ustawowe za opóźnienie", "2026-03-05", "9.25",
                                                "2027-01-14", "9", "nowa"}));
@@ -286,13 +286,14 @@ void TestNbpOkien::nowaDecyzja()
     QCOMPARE(t.skrypt.komunikaty.at(0).tytul, QStringLiteral("Informacja"));
     QCOMPARE(t.skrypt.komunikaty.at(0).tekst,
              QStringLiteral(
-                 "Stawki urzędowe: stan na 2027-01-20. Tabela odsetek zmieni się po wypełnieniu jej "
+                 "Stawki urzędowe: stan na 2027-01-14. Tabela odsetek zmieni się po wypełnieniu jej "
                  "stawkami urzędowymi i zapisaniu.\rKursy EUR zapisano w pliku RAZARAD/kursy_eur.tsv."));
-    QCOMPARE(stan->text(), QStringLiteral("stan na 2027-01-20"));
+    // The day the bank's publication covers, not the day of the clock (2027-01-20).
+    QCOMPARE(stan->text(), QStringLiteral("stan na 2027-01-14"));
 
     const QList<QByteArray> stawki = CzytajPlik(t.folder.plik("Admini/stawki_nbp.tsv")).split('\n');
     QCOMPARE(stawki.size(), 2 + 4 + 1);
-    QCOMPARE(stawki.at(0), QByteArray("stan\t2027-01-20\topublikowano\t2027-01-14"));
+    QCOMPARE(stawki.at(0), QByteArray("stan\t2027-01-14\topublikowano\t2027-01-14\twierszy\t4"));
     QCOMPARE(stawki.at(4),
              QStringLiteral("odsetki_handlowe.tsv\t2027-01-01\t13.75\twzór, art. 4 pkt 3 ustawy o "
                             "przeciwdziałaniu nadmiernym opóźnieniom w transakcjach handlowych: stopa "
@@ -326,7 +327,7 @@ void TestNbpOkien::nowaDecyzja()
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     QCOMPARE(t.skrypt.komunikaty.at(0).tekst,
              QStringLiteral(
-                 "Stawki są aktualne (stan na 2027-01-20; stopy procentowe NBP opublikowane 2027-01-14)."));
+                 "Stawki są aktualne (stan na 2027-01-14; stopy procentowe NBP opublikowane 2027-01-14)."));
 }
 
 void TestNbpOkien::stawkiAktualne()
@@ -412,8 +413,8 @@ void TestNbpOkien::uszkodzonyPlikStawek()
     QVERIFY(u.sb1->isEnabled());
     u.sb1->click();
     QCOMPARE(CzytajPlik(t.folder.plik("Admini/stawki_nbp.tsv")),
-             QByteArray("stan\t2026-12-20\topublikowano\t2026-12-03\ntabela\tod\tstawka\tzrodlo\n"));
-    QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("stan na 2026-12-20"));
+             QByteArray("stan\t2026-12-17\topublikowano\t2026-12-03\twierszy\t0\ntabela\tod\tstawka\tzrodlo\n"));
+    QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("stan na 2026-12-17"));
     t.skrypt.bledy.clear();
     menu->actions().at(0)->trigger();
     QVERIFY(t.skrypt.bledy.isEmpty());
@@ -457,6 +458,12 @@ void TestNbpOkien::niepowodzenie_data()
         << false
         << Nieudane + "stopy_procentowe.xml, wiersz 4: stopa obowiązuje od 2027-01-15, po dniu publikacji "
                       "2027-01-14.";
+    // The clock says 2027-01-20: a publication after it is no answer of the bank's.
+    for (const char *dzien : {"2027-01-21", "2099-12-31"})
+        QTest::addRow("a publication on %s", dzien)
+            << stopy << QByteArray("200 OK") << Decyzja(dzien) << QByteArray() << false
+            << Nieudane + "stopy_procentowe.xml: data publikacji " + dzien +
+                   " jest późniejsza niż dzisiejsza (2027-01-20).";
     QTest::newRow("an archive day after the publication")
         << archiwum << QByteArray("200 OK")
         << QByteArray(PrzykladArchiwum)
@@ -602,7 +609,7 @@ void TestNbpOkien::kursDlaRekompensaty()
                  .arg(NumerTabeli(dzien)));
     QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/kursy_eur.tsv")),
              QStringLiteral(
-                 "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n2026-05\t2026-05-29\t%1\t4.2505\tAPI NBP, "
+                 "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\twierszy\t1\n2026-05\t2026-05-29\t%1\t4.2505\tAPI NBP, "
                  "tabela A, pobrany 2026-12-20\n")
                  .arg(NumerTabeli(dzien))
                  .toUtf8());

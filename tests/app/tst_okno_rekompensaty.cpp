@@ -221,6 +221,19 @@ void TestOknaRekompensaty::uszkodzonyPlikKursow()
     Wpisz(u.datatransakcji, QStringLiteral("2025-01-01"));
     QCOMPARE(u.zlote->text(), QStringLiteral("168.00"));
     QVERIFY(t.skrypt.komunikaty.isEmpty());
+
+    // Cut inside its last rate ("4.3" of "4.3456"): named once and not used, so no compensation of
+    // 172.00 zł in place of 173.82 zł.
+    ZapiszPlik(t.folder.plik(QStringLiteral("RAZARAD/kursy_eur.tsv")),
+               PlikKursowTsv({"2026-05\t2026-05-29\t104/A/NBP/2026\t4.3456\tpobrany"}).chopped(4));
+    okno.FormCreate();
+    QCOMPARE(u.plikkursow->text(), QStringLiteral("Nie wczytano pliku RAZARAD/kursy_eur.tsv: Plik jest "
+                                                  "uszkodzony (wiersz 2: plik urwany, wiersz bez końca linii) "
+                                                  "i nie został użyty:"));
+    Wpisz(u.datatransakcji, QStringLiteral("2025-01-01"));
+    QVERIFY(u.zlote->text().isEmpty());
+    QCOMPARE(u.kurs->text(), QStringLiteral("Brak kursu EUR za 05/2026."));
+    QVERIFY(t.skrypt.komunikaty.isEmpty());
 }
 
 QTEST_MAIN(TestOknaRekompensaty)

@@ -3,7 +3,9 @@
 // it, and the user's rows are then in a message and on the clipboard; a save that cannot get the
 // folder's lock keeps the rows on screen.
 #include "okno_testowe.h"
+#include "app/rekompensata_okno.h"
 #include "platform/blokada.h"
+#include "ui_rekompensata_okno.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -82,6 +84,8 @@ private slots:
     void zmianaPrzyOpuszczeniuTabeli();
     void nazwyIKolor();
     void zajetaBlokada();
+    void kursEuroZmienionyGdzieIndziej_data();
+    void kursEuroZmienionyGdzieIndziej();
     void porzuconePlikiTymczasowe_data();
     void porzuconePlikiTymczasowe();
 };
@@ -334,6 +338,54 @@ void TestWspolnegoFolderu::zajetaBlokada()
     s.uiB().sb->click();
     QCOMPARE(s.teksty(), QStringList{Zapisana});
     QCOMPARE(s.stawka(2), QStringLiteral("9"));
+}
+
+void TestWspolnegoFolderu::kursEuroZmienionyGdzieIndziej_data()
+{
+    QTest::addColumn<QList<int>>("odpowiedzi"); // empty: Enter, the default
+    QTest::addColumn<QString>("kurs");          // the month's rate in the file afterwards
+    QTest::newRow("Enter keeps A's rate") << QList<int>{} << "4.2000";
+    QTest::newRow("Yes puts B's in its place") << QList<int>{int(Odpowiedz::Tak)} << "4.3000";
+}
+
+// Both workstations open the compensation window for a month without a rate; A saves its rate first.
+void TestWspolnegoFolderu::kursEuroZmienionyGdzieIndziej()
+{
+    QFETCH(QList<int>, odpowiedzi);
+    QFETCH(QString, kurs);
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    const auto otworz = [](Todsetki_f &okno, Ui::Todsetki_f &ui) -> Ui::Trekompensata_f & {
+        ui.kwota->setText(QStringLiteral("2000"));
+        ui.oddnia->setText(QStringLiteral("2026-06-11"));
+        ui.Rekompensata1->trigger();
+        Ui::Trekompensata_f &u = *okno.Rekompensata->ui();
+        u.datatransakcji->setText(QStringLiteral("2025-01-01"));
+        return u;
+    };
+    Ui::Trekompensata_f &a = otworz(*s.a, s.uiA());
+    Ui::Trekompensata_f &b = otworz(*s.b, s.uiB());
+    QVERIFY(!b.brakkursu->isHidden());
+    a.kursreczny->setText(QStringLiteral("4.2000"));
+    a.sb1->click();
+    QCOMPARE(a.zlote->text(), QStringLiteral("168.00"));
+    QVERIFY(skrypt.komunikaty.isEmpty());
+
+    for (const int o : odpowiedzi)
+        skrypt.odpowiedzi.append(Odpowiedz(o));
+    b.kursreczny->setText(QStringLiteral("4.3000"));
+    b.sb1->click();
+    QCOMPARE(s.teksty(), QStringList{QStringLiteral(
+                             "Kurs EUR za 05/2026 został w międzyczasie zapisany na innym stanowisku (Kurs "
+                             "średni NBP: 1 EUR = 4.2000 zł z dnia 2026-05-29). Zapisać Twoją wersję w jego "
+                             "miejsce?")});
+    QCOMPARE(skrypt.komunikaty.at(0).domyslna, Odpowiedz::Nie);
+    const PlikKursow plik = CzytajPlikKursow(s.siec + "/RAZARAD/kursy_eur.tsv");
+    QCOMPARE(plik.odczyt.kursy.size(), 1);
+    QCOMPARE(KursTekst(plik.odczyt.kursy.first().kurs), kurs);
+    // B's window shows the rate the file holds; a rate kept out stays typed in its field.
+    QCOMPARE(b.zlote->text(), kurs == QLatin1String("4.2000") ? QStringLiteral("168.00") : QStringLiteral("172.00"));
+    QCOMPARE(b.kursreczny->text(), odpowiedzi.isEmpty() ? QStringLiteral("4.3000") : QString());
 }
 
 void TestWspolnegoFolderu::porzuconePlikiTymczasowe_data()

@@ -444,6 +444,8 @@ void TestPlatformy::zapamietanyFolder_data()
     QTest::newRow("folder since removed") << "usuniety" << false;
     QTest::newRow("relative path") << "wzgledna" << false;
     QTest::newRow("names a file") << "plik" << false;
+    // Cut inside its line: "…/sprawy 2024" of "…/sprawy 2024/ząb" is a folder too.
+    QTest::newRow("cut short") << "uciety" << false;
     QTest::newRow("binary garbage") << "smieci" << false;
     QTest::newRow("the settings file is a folder") << "katalog" << false;
     QTest::newRow("the settings file is a FIFO") << "fifo" << false;
@@ -474,6 +476,8 @@ void TestPlatformy::zapamietanyFolder()
         ZapiszPlik(ustawienia, "folder=sprawy 2024\n");
     else if (rodzaj == QLatin1String("plik"))
         ZapiszPlik(ustawienia, wpis + "/../../Admini/dialogi.txt\n");
+    else if (rodzaj == QLatin1String("uciety"))
+        ZapiszPlik(ustawienia, wpis.left(wpis.lastIndexOf('/')));
     else if (rodzaj == QLatin1String("smieci"))
         ZapiszPlik(ustawienia, QByteArray("\xff\xfe\0folder=\0\x01", 11));
     else if (rodzaj == QLatin1String("katalog"))
