@@ -44,7 +44,7 @@ private:
     std::unique_ptr<Ui::Trekompensata_f> m_ui;
     Todsetki_f *m_glowne;
     KursyEuro m_kursy;
-    QVector<KursEuro> m_kursyPliku; // the user's file as it was read: what a save checks it against
+    QVector<KursEuro> m_kursyPliku;           // the user's file as it was read: what a save checks it against
     std::optional<WynikRekompensaty> m_wynik; // empty while an input or the rate is missing
     QString m_terminWyniku;
     bool m_wynikDoPamieci = false;

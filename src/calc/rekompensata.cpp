@@ -296,13 +296,14 @@ namespace {
 
 bool TenSamKurs(const KursEuro &a, const KursEuro &b)
 {
-    return a.miesiac == b.miesiac && a.dataTabeli == b.dataTabeli && a.nrTabeli == b.nrTabeli && a.kurs == b.kurs;
+    return a.miesiac == b.miesiac && a.dataTabeli == b.dataTabeli && a.nrTabeli == b.nrTabeli &&
+           a.kurs == b.kurs;
 }
 
 } // namespace
 
 WynikZapisuKursow ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy,
-                                        const std::optional<QVector<KursEuro>> &widziane)
+                                         const std::optional<QVector<KursEuro>> &widziane)
 {
     QHash<QString, const KursEuro *> moje;
     for (const KursEuro &kurs : kursy)
@@ -334,7 +335,8 @@ WynikZapisuKursow ZapiszKursyUzytkownika(const QString &sciezka, const QVector<K
         // Another workstation's rate of the month, saved since the caller read the file.
         const KursEuro &wPliku = jeden.kursy.first();
         if (widziane && !TenSamKurs(wPliku, *moj) &&
-            std::none_of(widziane->begin(), widziane->end(), [&](const KursEuro &k) { return TenSamKurs(k, wPliku); }))
+            std::none_of(widziane->begin(), widziane->end(),
+                         [&](const KursEuro &k) { return TenSamKurs(k, wPliku); }))
             wynik.inne.append(wPliku);
     }
     if (!wynik.inne.isEmpty())

@@ -125,7 +125,7 @@ struct WynikZapisuKursow
 // `inne`, to ask the user. Throws BladWeWy when the file cannot be written, BladProgramu when the
 // existing file cannot be read (it is then left untouched).
 WynikZapisuKursow ZapiszKursyUzytkownika(const QString &sciezka, const QVector<KursEuro> &kursy,
-                                        const std::optional<QVector<KursEuro>> &widziane = std::nullopt);
+                                         const std::optional<QVector<KursEuro>> &widziane = std::nullopt);
 // One rate, whatever the file holds.
 void ZapiszKursUzytkownika(const QString &sciezka, const KursEuro &kurs);
 

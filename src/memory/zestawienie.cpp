@@ -116,8 +116,8 @@ bool WygladaJakFormula(const QString &pole)
 {
     static const QRegularExpression liczba(QStringLiteral("^ *[+-]?[0-9]+(?:[.,][0-9]+)? *$"));
     static const QString poczatki = QStringLiteral("=+-@\t\r");
-    const qsizetype pierwszy = std::find_if(pole.begin(), pole.end(), [](QChar z) { return z != QLatin1Char(' '); }) -
-                               pole.begin();
+    const qsizetype pierwszy =
+        std::find_if(pole.begin(), pole.end(), [](QChar z) { return z != QLatin1Char(' '); }) - pole.begin();
     return pierwszy < pole.size() && poczatki.contains(pole.at(pierwszy)) && !liczba.match(pole).hasMatch();
 }
 

@@ -50,8 +50,9 @@ QStringList UsunPorzuconePlikiTymczasowe(const QString &katalogBazy)
         for (const QFileInfo &plik : pliki) {
             const QString nazwa = plik.fileName();
             const bool stary = plik.lastModified().toUTC() < granica;
-            const bool nasz = std::any_of(wzory.begin(), wzory.end(),
-                                          [&](const QRegularExpression *w) { return w->match(nazwa).hasMatch(); });
+            const bool nasz = std::any_of(wzory.begin(), wzory.end(), [&](const QRegularExpression *w) {
+                return w->match(nazwa).hasMatch();
+            });
             const bool zapisywanyPodBlokada = podBlokada.match(nazwa).hasMatch();
             if (nasz && plik.isFile() && !plik.isSymLink() && (stary || (wolna && zapisywanyPodBlokada)) &&
                 QFile::remove(plik.filePath()))

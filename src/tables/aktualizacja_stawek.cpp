@@ -74,7 +74,8 @@ StawkiPobrane CzytajStawkiPobrane(const QByteArray &tsv, const QString &nazwaPli
     const QStringList stan = wiersze.value(0).split(QLatin1Char('\t'));
     // A file written before the number of rows was added has only the two days; it is read when whole.
     static const QRegularExpression liczba(QStringLiteral("^[0-9]{1,6}$"));
-    const bool zLiczba = stan.size() == 6 && stan.at(4) == NaglowekLiczby && liczba.match(stan.at(5)).hasMatch();
+    const bool zLiczba =
+        stan.size() == 6 && stan.at(4) == NaglowekLiczby && liczba.match(stan.at(5)).hasMatch();
     if ((stan.size() != 4 && !zLiczba) || stan.at(0) != NaglowekStanu || stan.at(2) != NaglowekPublikacji ||
         !JestDataStawki(stan.at(1)) || !JestDataStawki(stan.at(3)))
         throw blad(1, QStringLiteral("oczekiwano \"stan<TAB>RRRR-MM-DD<TAB>opublikowano<TAB>RRRR-MM-DD<TAB>"
@@ -85,9 +86,10 @@ StawkiPobrane CzytajStawkiPobrane(const QByteArray &tsv, const QString &nazwaPli
         throw blad(2, QStringLiteral("oczekiwano nagłówka \"tabela<TAB>od<TAB>stawka<TAB>zrodlo\"."));
 
     if (zLiczba && wiersze.size() - 2 != stan.at(5).toInt())
-        throw blad(int(wiersze.size()) + 1, QStringLiteral("plik urwany albo zmieniony: %1 wierszy stawek zamiast %2.")
-                                                .arg(wiersze.size() - 2)
-                                                .arg(stan.at(5)));
+        throw blad(int(wiersze.size()) + 1,
+                   QStringLiteral("plik urwany albo zmieniony: %1 wierszy stawek zamiast %2.")
+                       .arg(wiersze.size() - 2)
+                       .arg(stan.at(5)));
     for (int i = 2; i < wiersze.size(); ++i) {
         const QStringList pola = wiersze.at(i).split(QLatin1Char('\t'));
         int tabela = -1;
@@ -114,8 +116,8 @@ QByteArray StawkiPobraneTsv(const StawkiPobrane &pobrane)
     qsizetype wierszy = 0;
     for (const QVector<StawkaUrzedowa> &w : pobrane.wiersze)
         wierszy += w.size();
-    QString tekst = QStringList{NaglowekStanu, pobrane.stan, NaglowekPublikacji, pobrane.opublikowano,
-                                NaglowekLiczby, QString::number(wierszy)}
+    QString tekst = QStringList{NaglowekStanu,        pobrane.stan,   NaglowekPublikacji,
+                                pobrane.opublikowano, NaglowekLiczby, QString::number(wierszy)}
                         .join(QLatin1Char('\t')) +
                     QLatin1Char('\n') + NaglowekWierszy + QLatin1Char('\n');
     for (const StawkiUrzedowe rodzaj : WszystkieStawkiUrzedowe)

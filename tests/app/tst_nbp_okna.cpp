@@ -412,8 +412,9 @@ void TestNbpOkien::uszkodzonyPlikStawek()
     QVERIFY(u.uwagi->text().endsWith("); „Zastosuj” zapisze go od nowa."));
     QVERIFY(u.sb1->isEnabled());
     u.sb1->click();
-    QCOMPARE(CzytajPlik(t.folder.plik("Admini/stawki_nbp.tsv")),
-             QByteArray("stan\t2026-12-17\topublikowano\t2026-12-03\twierszy\t0\ntabela\tod\tstawka\tzrodlo\n"));
+    QCOMPARE(
+        CzytajPlik(t.folder.plik("Admini/stawki_nbp.tsv")),
+        QByteArray("stan\t2026-12-17\topublikowano\t2026-12-03\twierszy\t0\ntabela\tod\tstawka\tzrodlo\n"));
     QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("stan na 2026-12-17"));
     t.skrypt.bledy.clear();
     menu->actions().at(0)->trigger();
@@ -608,9 +609,9 @@ void TestNbpOkien::kursDlaRekompensaty()
              QStringLiteral("Kurs średni NBP: 1 EUR = 4.2505 zł, tabela %1 z dnia 2026-05-29.")
                  .arg(NumerTabeli(dzien)));
     QCOMPARE(CzytajPlik(t.folder.plik("RAZARAD/kursy_eur.tsv")),
-             QStringLiteral(
-                 "miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\twierszy\t1\n2026-05\t2026-05-29\t%1\t4.2505\tAPI NBP, "
-                 "tabela A, pobrany 2026-12-20\n")
+             QStringLiteral("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\twierszy\t1\n2026-05\t2026-05-"
+                            "29\t%1\t4.2505\tAPI NBP, "
+                            "tabela A, pobrany 2026-12-20\n")
                  .arg(NumerTabeli(dzien))
                  .toUtf8());
 }

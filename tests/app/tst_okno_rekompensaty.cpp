@@ -227,9 +227,10 @@ void TestOknaRekompensaty::uszkodzonyPlikKursow()
     ZapiszPlik(t.folder.plik(QStringLiteral("RAZARAD/kursy_eur.tsv")),
                PlikKursowTsv({"2026-05\t2026-05-29\t104/A/NBP/2026\t4.3456\tpobrany"}).chopped(4));
     okno.FormCreate();
-    QCOMPARE(u.plikkursow->text(), QStringLiteral("Nie wczytano pliku RAZARAD/kursy_eur.tsv: Plik jest "
-                                                  "uszkodzony (wiersz 2: plik urwany, wiersz bez końca linii) "
-                                                  "i nie został użyty:"));
+    QCOMPARE(u.plikkursow->text(),
+             QStringLiteral("Nie wczytano pliku RAZARAD/kursy_eur.tsv: Plik jest "
+                            "uszkodzony (wiersz 2: plik urwany, wiersz bez końca linii) "
+                            "i nie został użyty:"));
     Wpisz(u.datatransakcji, QStringLiteral("2025-01-01"));
     QVERIFY(u.zlote->text().isEmpty());
     QCOMPARE(u.kurs->text(), QStringLiteral("Brak kursu EUR za 05/2026."));

@@ -2,8 +2,8 @@
 // "serwer" of the test. A save meets the other workstation's version with a question whose Enter keeps
 // it, and the user's rows are then in a message and on the clipboard; a save that cannot get the
 // folder's lock keeps the rows on screen.
-#include "okno_testowe.h"
 #include "app/rekompensata_okno.h"
+#include "okno_testowe.h"
 #include "platform/blokada.h"
 #include "ui_rekompensata_okno.h"
 
@@ -384,22 +384,24 @@ void TestWspolnegoFolderu::kursEuroZmienionyGdzieIndziej()
     QCOMPARE(plik.odczyt.kursy.size(), 1);
     QCOMPARE(KursTekst(plik.odczyt.kursy.first().kurs), kurs);
     // B's window shows the rate the file holds; a rate kept out stays typed in its field.
-    QCOMPARE(b.zlote->text(), kurs == QLatin1String("4.2000") ? QStringLiteral("168.00") : QStringLiteral("172.00"));
+    QCOMPARE(b.zlote->text(),
+             kurs == QLatin1String("4.2000") ? QStringLiteral("168.00") : QStringLiteral("172.00"));
     QCOMPARE(b.kursreczny->text(), odpowiedzi.isEmpty() ? QStringLiteral("4.3000") : QString());
 }
 
 void TestWspolnegoFolderu::porzuconePlikiTymczasowe_data()
 {
-    QTest::addColumn<QString>("plik");   // under the shared folder
-    QTest::addColumn<bool>("stary");     // older than any save lasts
-    QTest::addColumn<bool>("zajeta");    // another workstation holds the folder's lock
-    QTest::addColumn<bool>("usuniety");  // gone after the start
+    QTest::addColumn<QString>("plik");  // under the shared folder
+    QTest::addColumn<bool>("stary");    // older than any save lasts
+    QTest::addColumn<bool>("zajeta");   // another workstation holds the folder's lock
+    QTest::addColumn<bool>("usuniety"); // gone after the start
 
     // Saved only under the lock: a free lock says no one is writing it.
     QTest::newRow("table, fresh") << "RAZARAD/razarad1.dat.AbCdEf" << false << false << true;
     QTest::newRow("names, spelt otherwise") << "RAZARAD/NAZWY.DAT.qWeRtY" << false << false << true;
     QTest::newRow("EUR rates, fresh") << "RAZARAD/kursy_eur.tsv.XyZabc" << false << false << true;
-    QTest::newRow("debtor, fresh") << "RAZARAD/jan-kowalski-0a1b2c3d.dluznik.KlMnOp" << false << false << true;
+    QTest::newRow("debtor, fresh") << "RAZARAD/jan-kowalski-0a1b2c3d.dluznik.KlMnOp" << false << false
+                                   << true;
     QTest::newRow("table while another saves") << "RAZARAD/razarad1.dat.AbCdEf" << false << true << false;
     QTest::newRow("table, old, while another saves") << "RAZARAD/razarad1.dat.AbCdEf" << true << true << true;
     // Saved without the lock: only an old one is surely abandoned.
@@ -428,7 +430,8 @@ void TestWspolnegoFolderu::porzuconePlikiTymczasowe()
     if (stary) {
         QFile f(sciezka);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60), QFileDevice::FileModificationTime));
+        QVERIFY(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60), QFileDevice::FileModificationTime));
     }
     QLockFile inna(s.siec + "/RAZARAD/" + BlokadaZapisu::NazwaPliku);
     if (zajeta)

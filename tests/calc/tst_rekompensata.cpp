@@ -406,12 +406,13 @@ void TestRekompensaty::ucietyPlik_data()
                                            "2026-05\t2026-05-29\t104/A/NBP/2026\t4.3456\tpobrany"});
     QTest::newRow("whole") << caly << "";
     // "4.3" of "4.3456" is a rate too: only the missing line break tells.
-    QTest::newRow("cut inside the rate") << caly.chopped(12)
-                                         << "wiersz 3: plik urwany, wiersz bez końca linii";
+    QTest::newRow("cut inside the rate")
+        << caly.chopped(12) << "wiersz 3: plik urwany, wiersz bez końca linii";
     QTest::newRow("cut at a line end") << caly.left(caly.lastIndexOf("\n2026-05\t") + 1)
                                        << "wiersz 1: plik urwany albo zmieniony, 1 wierszy kursów zamiast 2";
-    QTest::newRow("a line added by hand") << caly + "2026-06\t\t\t4.3000\n"
-                                          << "wiersz 1: plik urwany albo zmieniony, 3 wierszy kursów zamiast 2";
+    QTest::newRow("a line added by hand")
+        << caly + "2026-06\t\t\t4.3000\n"
+        << "wiersz 1: plik urwany albo zmieniony, 3 wierszy kursów zamiast 2";
     // Without the number of lines (an older program's file, or one typed by hand) the line breaks decide.
     QTest::newRow("old file, whole") << QByteArray("miesiac\tdata_tabeli\tnr_tabeli\tkurs\tzrodlo\n"
                                                    "2026-05\t2026-05-29\t\t4.3456\t\n")
@@ -429,8 +430,9 @@ void TestRekompensaty::ucietyPlik()
     ZapiszPlik(plik, tresc);
     PlikKursow odczyt;
     const KursyEuro kursy = WczytajKursyEuro(folder.sciezka(), &odczyt);
-    const WynikRekompensaty r = WyliczRekompensate(*CzytajGrosze(QStringLiteral("2000")), QStringLiteral("2024-01-01"),
-                                                   QStringLiteral("2026-06-10"), kursy);
+    const WynikRekompensaty r =
+        WyliczRekompensate(*CzytajGrosze(QStringLiteral("2000")), QStringLiteral("2024-01-01"),
+                           QStringLiteral("2026-06-10"), kursy);
     if (blad.isEmpty()) {
         QCOMPARE(odczyt.blad, QString());
         QVERIFY(r.kurs);
@@ -438,7 +440,8 @@ void TestRekompensaty::ucietyPlik()
         return;
     }
     // One message naming the file; none of its rates used, so no compensation from a cut rate.
-    QCOMPARE(odczyt.blad, QStringLiteral("Plik jest uszkodzony (%1) i nie został użyty:\n%2").arg(blad, plik));
+    QCOMPARE(odczyt.blad,
+             QStringLiteral("Plik jest uszkodzony (%1) i nie został użyty:\n%2").arg(blad, plik));
     QVERIFY(odczyt.odczyt.kursy.isEmpty() && odczyt.odczyt.pominiete.isEmpty());
     QVERIFY(!r.kurs);
     QVERIFY(!kursy.Kurs(QStringLiteral("2026-07")));
@@ -461,11 +464,13 @@ void TestRekompensaty::zapisWspolbiezny()
     ZapiszKursUzytkownika(plik, kwiecien);
     const QVector<KursEuro> widzianeB = CzytajPlikKursow(plik).odczyt.kursy;
 
-    const KursEuro majA{QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43456, QStringLiteral("A")};
+    const KursEuro majA{
+        QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43456, QStringLiteral("A")};
     QVERIFY(ZapiszKursyUzytkownika(plik, {majA}, CzytajPlikKursow(plik).odczyt.kursy).zapisano);
     const QByteArray poA = CzytajPlik(plik);
 
-    const KursEuro majB{QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43400, QStringLiteral("B")};
+    const KursEuro majB{
+        QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43400, QStringLiteral("B")};
     const WynikZapisuKursow b = ZapiszKursyUzytkownika(plik, {majB}, widzianeB);
     QVERIFY(!b.zapisano);
     QCOMPARE(b.inne, QVector<KursEuro>{majA});
@@ -476,7 +481,8 @@ void TestRekompensaty::zapisWspolbiezny()
 
     // The same rate saved by both (only its source differs) loses nothing: no question. Another month
     // saved meanwhile neither.
-    const KursEuro majC{QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43400, QStringLiteral("C")};
+    const KursEuro majC{
+        QStringLiteral("2026-05"), QStringLiteral("2026-05-29"), {}, 43400, QStringLiteral("C")};
     QVERIFY(ZapiszKursyUzytkownika(plik, {majC}, widzianeB).zapisano);
     const KursEuro czerwiec{QStringLiteral("2026-06"), {}, {}, 43000, {}};
     QVERIFY(ZapiszKursyUzytkownika(plik, {czerwiec}, widzianeB).zapisano);

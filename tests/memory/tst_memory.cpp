@@ -512,8 +512,8 @@ void TestPamieci::nieudanyZapisZostawiaStaryPlik_data()
     // The library writes its file where the limit holds too: the message says the disk is full, not
     // the library's "ZIP_ERRNO". Limits that stop the zip at its first part, midway and at its end.
     for (const int limit : {100, 3000, 6000})
-        QTest::addRow("arkusz %d", limit) << "xlsx" << limit
-                                          << "Nie można utworzyć arkusza XLSX: brak miejsca na dysku.";
+        QTest::addRow("arkusz %d", limit)
+            << "xlsx" << limit << "Nie można utworzyć arkusza XLSX: brak miejsca na dysku.";
 }
 
 void TestPamieci::nieudanyZapisZostawiaStaryPlik()
@@ -709,7 +709,8 @@ void TestPamieci::formulyWCsv_data()
     QTest::addColumn<QString>("komorka");
     QTest::addColumn<QByteArray>("pole"); // as written into the file
 
-    QTest::newRow("=HYPERLINK") << "=HYPERLINK(\"http://x\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("=HYPERLINK") << "=HYPERLINK(\"http://x\")"
+                                << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
     QTest::newRow("+cmd") << "+cmd|' /C calc'!A0" << QByteArray("'+cmd|' /C calc'!A0");
     QTest::newRow("-2+3") << "-2+3" << QByteArray("'-2+3");
     QTest::newRow("@SUM") << "@SUM(1+1)" << QByteArray("'@SUM(1+1)");
@@ -723,7 +724,9 @@ void TestPamieci::formulyWCsv_data()
     QTest::newRow("+12") << "+12" << QByteArray("+12");
     QTest::newRow("decimal comma") << "-3,5" << QByteArray("-3,5");
     // Only the first character counts.
-    QTest::newRow("text") << "wpłata 1 - 2024-03-01" << QByteArray("wp\xB3" "ata 1 - 2024-03-01");
+    QTest::newRow("text") << "wpłata 1 - 2024-03-01"
+                          << QByteArray("wp\xB3"
+                                        "ata 1 - 2024-03-01");
     QTest::newRow("empty") << "" << QByteArray("");
 }
 
@@ -900,8 +903,13 @@ void TestPamieci::arkuszWPolskiejLokalizacji()
     h.okresy = {o};
 
     const QList<std::pair<QByteArray, QList<std::pair<const char *, double>>>> arkusze{
-        {ZbudujXlsx(ArkuszZestawienia(z)), {{"B2", 12345.67}, {"E2", 113.27}, {"B3", -243245.76},
-                                            {"E3", -0.5}, {"B4", -230900.09}, {"E4", 112.77}}},
+        {ZbudujXlsx(ArkuszZestawienia(z)),
+         {{"B2", 12345.67},
+          {"E2", 113.27},
+          {"B3", -243245.76},
+          {"E3", -0.5},
+          {"B4", -230900.09},
+          {"E4", 112.77}}},
         {ZbudujXlsx(ArkuszHarmonogramu(h)), {{"D2", 12345.67}, {"E2", 113.27}, {"E3", 113.27}}}};
     for (const auto &[xlsx, komorki] : arkusze) {
         const QMap<QString, KomorkaXlsx> k = KomorkiArkusza(xlsx);
@@ -910,7 +918,8 @@ void TestPamieci::arkuszWPolskiejLokalizacji()
             bool liczba = false;
             // Read back as the file format reads it: a decimal point, whatever the reader's locale.
             const double odczytana = QLocale::c().toDouble(zapisana, &liczba);
-            QVERIFY2(liczba && odczytana == wartosc, qPrintable(QStringLiteral("%1: %2").arg(adres, zapisana)));
+            QVERIFY2(liczba && odczytana == wartosc,
+                     qPrintable(QStringLiteral("%1: %2").arg(adres, zapisana)));
         }
         // Column widths are numbers of the file format too.
         const QString arkusz = QString::fromUtf8(CzescZip(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));

@@ -217,9 +217,12 @@ void TestAktualizacjiStawek::publikacjaZPrzyszlosci_data()
 {
     QTest::addColumn<QString>("publikacja");
     QTest::addColumn<QString>("dzis");
-    QTest::newRow("tomorrow") << "2026-12-21" << "2026-12-20";
-    QTest::newRow("2029") << "2029-07-01" << "2026-12-20";
-    QTest::newRow("2099") << "2099-12-31" << "2026-12-20";
+    QTest::newRow("tomorrow") << "2026-12-21"
+                              << "2026-12-20";
+    QTest::newRow("2029") << "2029-07-01"
+                          << "2026-12-20";
+    QTest::newRow("2099") << "2099-12-31"
+                          << "2026-12-20";
 }
 
 void TestAktualizacjiStawek::publikacjaZPrzyszlosci()
@@ -246,8 +249,8 @@ void TestAktualizacjiStawek::stanPrzeniesionyWPrzod()
     stary.wiersze[0] = {{"2027-01-14", "9", "wzór"}};
     QCOMPARE(StanPobranych(stary), QStringLiteral("2027-01-14"));
     QCOMPARE(StanStawek(stary), QStringLiteral("2027-01-14"));
-    const PorownanieStawek p =
-        PorownajStawki(Stopy({"2027-01-14 3.50 4.00", "2027-02-04 3.25 -"}, "2027-02-04"), "2027-02-05", stary);
+    const PorownanieStawek p = PorownajStawki(
+        Stopy({"2027-01-14 3.50 4.00", "2027-02-04 3.25 -"}, "2027-02-04"), "2027-02-05", stary);
     QCOMPARE(p.stan, QStringLiteral("2027-01-14"));
     QVERIFY(Nowe(p).contains(Opoznienie + " 2027-02-04=8.75"));
     QVERIFY2(!Sprzeczne(p).join(' ').contains("2027-02-04"), qPrintable(Sprzeczne(p).join('\n')));
@@ -269,7 +272,8 @@ void TestAktualizacjiStawek::plikPobranych_data()
     QTest::newRow("no state line") << Tsv({wiersz}).mid(40) << "wiersz 1: oczekiwano \"stan<TAB>";
     QTest::newRow("state no date") << Tsv({wiersz}, "stan\t2027-13-01\topublikowano\t2027-01-14")
                                    << "wiersz 1: oczekiwano";
-    QTest::newRow("no header") << QByteArray("stan\t2027-01-20\topublikowano\t2027-01-14\n") + wiersz.toUtf8() + '\n'
+    QTest::newRow("no header") << QByteArray("stan\t2027-01-20\topublikowano\t2027-01-14\n") +
+                                      wiersz.toUtf8() + '\n'
                                << "wiersz 2: oczekiwano nagłówka";
     QTest::newRow("unknown table") << Tsv({"odsetki_umowne.tsv\t2027-01-01\t13.75\twzór"})
                                    << "wiersz 3: nieznana tabela \"odsetki_umowne.tsv\".";
@@ -290,14 +294,14 @@ void TestAktualizacjiStawek::plikPobranych_data()
     const QByteArray dwaWiersze = "stan\t2027-01-20\topublikowano\t2027-01-14\twierszy\t2";
     const QString drugi = Opoznienie + "\t2027-01-14\t9\twzór";
     QTest::newRow("with its number of rows") << Tsv({wiersz, drugi}, dwaWiersze) << "";
-    QTest::newRow("cut at a line end") << Tsv({wiersz}, dwaWiersze)
-                                       << "wiersz 4: plik urwany albo zmieniony: 1 wierszy stawek zamiast 2.";
+    QTest::newRow("cut at a line end")
+        << Tsv({wiersz}, dwaWiersze) << "wiersz 4: plik urwany albo zmieniony: 1 wierszy stawek zamiast 2.";
     QTest::newRow("cut at the header") << dwaWiersze + "\ntabela\tod\tstawka\tzrodlo\n"
                                        << "wiersz 3: plik urwany albo zmieniony: 0 wierszy stawek zamiast 2.";
-    QTest::newRow("cut inside a rate") << Tsv({wiersz, drugi}, dwaWiersze).chopped(8)
-                                       << "wiersz 4: plik urwany (wiersz bez końca linii).";
-    QTest::newRow("old file cut inside a line") << Tsv({wiersz, drugi}).chopped(1)
-                                                << "wiersz 4: plik urwany (wiersz bez końca linii).";
+    QTest::newRow("cut inside a rate")
+        << Tsv({wiersz, drugi}, dwaWiersze).chopped(8) << "wiersz 4: plik urwany (wiersz bez końca linii).";
+    QTest::newRow("old file cut inside a line")
+        << Tsv({wiersz, drugi}).chopped(1) << "wiersz 4: plik urwany (wiersz bez końca linii).";
     QTest::newRow("a row too many") << Tsv({wiersz, drugi, Podatkowe + "\t2027-01-14\t10\twzór"}, dwaWiersze)
                                     << "wiersz 6: plik urwany albo zmieniony: 3 wierszy stawek zamiast 2.";
     QTest::newRow("no number") << Tsv({wiersz}, "stan\t2027-01-20\topublikowano\t2027-01-14\twierszy\tdwa")
