@@ -136,11 +136,11 @@ PodgladImportu::PodgladImportu(const Kontrolki &k, QObject *rodzic)
     const QString styl = QStringLiteral("font: 12px \"Arial\"; color: rgb(0, 0, 128);");
     for (int p = 0; p < LiczbaPolFaktury; ++p) {
         auto *etykieta = new QLabel(PolaFaktur()[p].nazwa + QLatin1Char(':'), m_k.panel);
-        etykieta->setGeometry(8 + p * 162, 46, 154, 14);
+        etykieta->setGeometry(8 + p * 156, 46, 148, 14);
         etykieta->setStyleSheet(styl);
         auto *pole = new QComboBox(m_k.panel);
         pole->setObjectName(QStringLiteral("kolumna_") + PolaFaktur()[p].id);
-        pole->setGeometry(8 + p * 162, 60, 154, 22);
+        pole->setGeometry(8 + p * 156, 60, 148, 22);
         pole->setStyleSheet(QStringLiteral("font: 12px \"Arial\";"));
         pole->setAccessibleName(QStringLiteral("Kolumna pola „%1”").arg(PolaFaktur()[p].nazwa));
         etykieta->setBuddy(pole);
@@ -152,7 +152,7 @@ PodgladImportu::PodgladImportu(const Kontrolki &k, QObject *rodzic)
     }
     m_naglowek = new QCheckBox(QStringLiteral("Pierwszy wiersz to nagłówek"), m_k.panel);
     m_naglowek->setObjectName(QStringLiteral("naglowekimportu"));
-    m_naglowek->setGeometry(820, 60, 156, 22);
+    m_naglowek->setGeometry(790, 60, 186, 22);
     m_naglowek->setStyleSheet(styl);
     connect(m_naglowek, &QCheckBox::toggled, this, [this](bool naglowek) {
         if (m_wypelniam || !m_wynik)
@@ -168,6 +168,11 @@ PodgladImportu::PodgladImportu(const Kontrolki &k, QObject *rodzic)
             Pokaz();
         });
     });
+    // The boxes come before the preview when tabbing, as they stand above it.
+    for (int p = 0; p + 1 < LiczbaPolFaktury; ++p)
+        QWidget::setTabOrder(m_pola[p], m_pola[p + 1]);
+    QWidget::setTabOrder(m_pola.last(), m_naglowek);
+    QWidget::setTabOrder(m_naglowek, m_k.podglad);
     m_k.opis->setGeometry(8, 2, 968, 42);
     m_k.podglad->setGeometry(8, 86, 600, 194);
     m_k.bledy->setGeometry(616, 86, 360, 194);
