@@ -145,8 +145,15 @@ PodgladImportu::PodgladImportu(const Kontrolki &k, QObject *rodzic)
         pole->setAccessibleName(QStringLiteral("Kolumna pola „%1”").arg(PolaFaktur()[p].nazwa));
         etykieta->setBuddy(pole);
         connect(pole, &QComboBox::currentIndexChanged, this, [this] {
-            if (!m_wypelniam)
-                ObsluzZdarzenie([this] { Zmieniono(); });
+            if (m_wypelniam || !m_wynik)
+                return;
+            OpcjeImportu opcje;
+            QVector<int> przypisanie;
+            for (QComboBox *pole : m_pola)
+                przypisanie << pole->currentData().toInt();
+            opcje.przypisanie = przypisanie;
+            opcje.naglowek = m_naglowek->isChecked();
+            CzytajPonownie(opcje);
         });
         m_pola << pole;
     }
@@ -157,16 +164,10 @@ PodgladImportu::PodgladImportu(const Kontrolki &k, QObject *rodzic)
     connect(m_naglowek, &QCheckBox::toggled, this, [this](bool naglowek) {
         if (m_wypelniam || !m_wynik)
             return;
-        ObsluzZdarzenie([this, naglowek] {
-            // The header's own names (or the list's order without one) decide the columns again.
-            m_wybrane = true;
-            OpcjeImportu opcje;
-            opcje.naglowek = naglowek;
-            opcje.zapamietane = &m_zapamietane;
-            if (std::optional<WynikImportu> w = Importuj(m_k.panel->window(), opcje))
-                m_wynik = std::move(w);
-            Pokaz();
-        });
+        // The header's own names (or the list's order without one) decide the columns again.
+        OpcjeImportu opcje;
+        opcje.naglowek = naglowek;
+        CzytajPonownie(opcje);
     });
     // The boxes come before the preview when tabbing, as they stand above it.
     for (int p = 0; p + 1 < LiczbaPolFaktury; ++p)
@@ -209,18 +210,15 @@ bool PodgladImportu::Wczytaj(QWidget *okno, const QString &plik, const QString &
     return true;
 }
 
-void PodgladImportu::Zmieniono()
+void PodgladImportu::CzytajPonownie(OpcjeImportu opcje)
 {
     m_wybrane = true;
-    OpcjeImportu opcje;
-    QVector<int> przypisanie;
-    for (QComboBox *pole : m_pola)
-        przypisanie << pole->currentData().toInt();
-    opcje.przypisanie = przypisanie;
-    opcje.naglowek = m_naglowek->isChecked();
     opcje.zapamietane = &m_zapamietane;
-    if (std::optional<WynikImportu> w = Importuj(m_k.panel->window(), opcje))
-        m_wynik = std::move(w);
+    // A file gone meanwhile is said, and the preview shows again what it held; so does a stopped read.
+    ObsluzZdarzenie([&] {
+        if (std::optional<WynikImportu> w = Importuj(m_k.panel->window(), opcje))
+            m_wynik = std::move(w);
+    });
     Pokaz();
 }
 

@@ -52,7 +52,8 @@ public:
 private:
     std::optional<WynikImportu> Importuj(QWidget *okno, const OpcjeImportu &opcje);
     void Pokaz();
-    void Zmieniono();
+    // After a change of the assignment or the header: the file read again, the preview shown.
+    void CzytajPonownie(OpcjeImportu opcje);
 
     Kontrolki m_k;
     ModelPodgladu *m_model;

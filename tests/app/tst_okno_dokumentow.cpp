@@ -16,6 +16,7 @@
 #include "platform/pole_tekstowe.h"
 #include "ui_dokumenty_okno.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QProgressDialog>
 #include <QScopedValueRollback>
@@ -211,6 +212,11 @@ void TestOknaDokumentow::importZPodgladem()
     QVERIFY(u.opisimportu->text().endsWith(QStringLiteral("Kolumny przypisane tak jak ostatnio dla tego "
                                                           "nagłówka.")));
     QCOMPARE(u.podglad->model()->index(0, 2).data().toString(), QStringLiteral("20.00"));
+    // Without the header the columns go in the list's order and the first line is one more row.
+    u.Panel3->findChild<QCheckBox *>(QStringLiteral("naglowekimportu"))->setChecked(false);
+    QCOMPARE(u.bledyimportu->item(0)->text(), QStringLiteral("linia 1: nieczytelna kwota „suma”"));
+    QCOMPARE(kwota->currentText(), QStringLiteral("2: Kolumna 2"));
+    QCOMPARE(u.podglad->model()->rowCount(), 1);
     u.anulujimport->click();
 }
 
