@@ -1,6 +1,7 @@
 #include "app/dokumenty_okno.h"
 
 #include "app/okna.h"
+#include "app/podglad_importu.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "calc/daty.h"
@@ -17,66 +18,8 @@
 #include "print/rama.h"
 #include "ui_dokumenty_okno.h"
 
-#include <QAbstractTableModel>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
-
-// The preview of an import: each row as it was read, with the line of the file it came from.
-class ModelPodgladu : public QAbstractTableModel
-{
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void Ustaw(QVector<WierszImportu> wiersze)
-    {
-        beginResetModel();
-        m_wiersze = std::move(wiersze);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex &rodzic = QModelIndex()) const override
-    {
-        return rodzic.isValid() ? 0 : int(m_wiersze.size());
-    }
-    int columnCount(const QModelIndex &rodzic = QModelIndex()) const override
-    {
-        return rodzic.isValid() ? 0 : 1 + KolumnyFaktury;
-    }
-    QVariant data(const QModelIndex &i, int rola) const override
-    {
-        if (!i.isValid() || i.row() >= m_wiersze.size())
-            return {};
-        if (rola == Qt::TextAlignmentRole && (i.column() == 0 || i.column() == 2))
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (rola != Qt::DisplayRole)
-            return {};
-        const WierszImportu &w = m_wiersze[i.row()];
-        const Faktura &f = w.faktura;
-        switch (i.column()) {
-        case 0:
-            return w.linia;
-        case 1:
-            return f.numer;
-        case 2:
-            return f.kwota;
-        case 3:
-            return f.termin;
-        case 4:
-            return f.zaplata;
-        default:
-            return f.transakcja;
-        }
-    }
-    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override
-    {
-        if (orientacja != Qt::Horizontal || rola != Qt::DisplayRole)
-            return QAbstractTableModel::headerData(sekcja, orientacja, rola);
-        return sekcja == 0 ? QStringLiteral("Linia") : NaglowkiFaktur().value(sekcja - 1);
-    }
-
-private:
-    QVector<WierszImportu> m_wiersze;
-};
 
 namespace {
 
@@ -145,15 +88,8 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     UstawPoleDaty(m_ui->data);
     UstawPoleDaty(m_ui->dodnia);
 
-    m_podglad = new ModelPodgladu(this);
-    m_ui->podglad->setModel(m_podglad);
-    m_ui->podglad->verticalHeader()->hide();
-    m_ui->podglad->verticalHeader()->setDefaultSectionSize(18);
-    const int podglad[] = {44, 150, 90, 104, 96, 96};
-    for (int k = 0; k < 6; ++k)
-        m_ui->podglad->setColumnWidth(k, podglad[k]);
-    m_ui->bledyimportu->setWordWrap(true);
-    m_ui->bledyimportu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_podglad = new PodgladImportu(
+        {m_ui->Panel3, m_ui->opisimportu, m_ui->podglad, m_ui->bledyimportu, m_ui->dodajimport}, this);
     m_ui->Panel3->hide();
     m_ui->nota->setChecked(true);
 
@@ -503,34 +439,8 @@ void Tdokumenty_f::sb5Click()
     if (!plik || plik->isEmpty() || !IstniejePlik(*plik))
         return;
     ZapamietajFolderPliku(*plik);
-    const WynikImportu wynik = ImportujFakturyCsv(*plik);
-    if (!wynik.blad.isEmpty()) {
-        Uwaga(wynik.blad);
+    if (!m_podglad->Wczytaj(this, *plik, m_glowne->KatalogBazy))
         return;
-    }
-    PokazPodglad(wynik, *plik);
-}
-
-void Tdokumenty_f::PokazPodglad(const WynikImportu &wynik, const QString &plik)
-{
-    m_import = wynik;
-    m_podglad->Ustaw(wynik.wiersze);
-    m_ui->bledyimportu->clear();
-    QStringList bledy;
-    for (const BladImportu &b : wynik.bledy)
-        bledy << QStringLiteral("linia %1: %2").arg(b.linia).arg(b.powod);
-    m_ui->bledyimportu->addItems(bledy);
-    m_ui->opisimportu->setText(
-        QStringLiteral(
-            "Plik %1: kodowanie %2, separator %3, %4. Faktur do dodania: %5; wierszy nieodczytanych: %6 "
-            "(nie zostaną dodane, powody obok).")
-            .arg(QFileInfo(plik).fileName(), wynik.kodowanie, NazwaSeparatora(wynik.separator),
-                 wynik.naglowek ? QStringLiteral("z wierszem nagłówka")
-                                : QStringLiteral("bez wiersza nagłówka"))
-            .arg(wynik.wiersze.size())
-            .arg(wynik.bledy.size()));
-    m_ui->dodajimport->setText(QStringLiteral("Dodaj do listy (%1)").arg(wynik.wiersze.size()));
-    m_ui->dodajimport->setEnabled(!wynik.wiersze.isEmpty());
     m_ui->Panel3->show();
     m_ui->Panel3->raise();
     // The preview stands over the list until it is added or dropped.
@@ -542,9 +452,7 @@ void Tdokumenty_f::PokazPodglad(const WynikImportu &wynik, const QString &plik)
 
 void Tdokumenty_f::anulujimportClick()
 {
-    m_import.reset();
-    m_podglad->Ustaw({});
-    m_ui->bledyimportu->clear();
+    m_podglad->Wyczysc();
     m_ui->Panel3->hide();
     for (QAbstractButton *b : {m_ui->sb1, m_ui->sb5, m_ui->sb6, m_ui->sb7})
         b->setEnabled(true);
@@ -556,14 +464,15 @@ void Tdokumenty_f::anulujimportClick()
 
 void Tdokumenty_f::dodajimportClick()
 {
-    if (!m_import)
+    if (!m_podglad->Wynik())
         return;
+    const WynikImportu &import = *m_podglad->Wynik();
     const QVector<Faktura> lista = Faktury();
     int uzyte = LiczbaFaktur;
     while (uzyte > 0 && lista[uzyte - 1].pusta())
         --uzyte;
     const int wolne = LiczbaFaktur - uzyte;
-    const int nowe = int(m_import->wiersze.size());
+    const int nowe = int(import.wiersze.size());
     if (nowe > wolne) {
         Uwaga(
             QStringLiteral("Lista mieści %1 faktur: po wierszu %2 jest miejsce na %3, a wczytano %4. Nic nie "
@@ -576,13 +485,14 @@ void Tdokumenty_f::dodajimportClick()
     }
     m_wypelniam = true;
     for (int i = 0; i < nowe; ++i) {
-        const Faktura &f = m_import->wiersze[i].faktura;
+        const Faktura &f = import.wiersze[i].faktura;
         const QString pola[KolumnyFaktury] = {f.numer, f.kwota, f.termin, f.zaplata, f.transakcja};
         for (int k = 0; k < KolumnyFaktury; ++k)
             faktury.ustawKomorke(k, uzyte + i, pola[k]);
     }
     m_wypelniam = false;
     m_zmieniony = true;
+    m_podglad->Zapamietaj(this);
     anulujimportClick();
     WyczyscWynik();
     m_ui->faktury->scrollToItem(m_ui->faktury->item(uzyte, 0));

@@ -20,7 +20,7 @@ namespace Ui {
 class Tdokumenty_f;
 }
 class Todsetki_f;
-class ModelPodgladu;
+class PodgladImportu;
 
 // The grid's columns: the five of the invoice, then the result.
 inline constexpr int KolumnyFaktury = 5;
@@ -54,9 +54,6 @@ public:
     void dluznikActivated(int indeks);
     void Drukuj(bool podglad = false);
 
-    // The file read into the preview.
-    void PokazPodglad(const WynikImportu &wynik, const QString &plik);
-
     QVector<Faktura> Faktury() const;
     Dluznik DluznikZOkna() const;
     // Whether the debtor's data or list changed since they were read or saved.
@@ -80,8 +77,7 @@ private:
 
     std::unique_ptr<Ui::Tdokumenty_f> m_ui;
     Todsetki_f *m_glowne;
-    ModelPodgladu *m_podglad = nullptr;
-    std::optional<WynikImportu> m_import;
+    PodgladImportu *m_podglad = nullptr;
     QVector<TabelaDokumentu> m_tabele;
     std::optional<QVector<PozycjaFaktury>>
         m_pozycje;            // empty until "Wylicz" and after any change of the inputs

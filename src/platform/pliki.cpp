@@ -150,6 +150,54 @@ QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit)
     return CzytajPoczatek(sciezka, limit)->dane;
 }
 
+PlikTekstowy::PlikTekstowy(const QString &sciezka) : m_sciezka(sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    m_fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0)
+        throw BladWeWy::zErrno(errno, sciezka);
+    struct stat opis;
+    if (::fstat(m_fd, &opis) != 0) {
+        const int numer = errno;
+        ::close(m_fd);
+        throw BladWeWy::zErrno(numer, sciezka);
+    }
+    if (!S_ISREG(opis.st_mode)) {
+        ::close(m_fd);
+        const QString rodzaj = S_ISDIR(opis.st_mode)    ? QStringLiteral("folder")
+                               : S_ISFIFO(opis.st_mode) ? QStringLiteral("kolejka FIFO")
+                               : S_ISSOCK(opis.st_mode) ? QStringLiteral("gniazdo")
+                                                        : QStringLiteral("urządzenie");
+        throw BladProgramu(TekstNieZwykly(rodzaj, sciezka));
+    }
+    m_rozmiar = opis.st_size;
+}
+
+PlikTekstowy::~PlikTekstowy()
+{
+    ::close(m_fd);
+}
+
+QByteArray PlikTekstowy::czytaj(qint64 ile)
+{
+    QByteArray dane(qsizetype(ile), Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(m_fd, dane.data(), size_t(ile));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw BladWeWy::zErrno(errno, m_sciezka);
+        dane.truncate(qsizetype(n));
+        return dane;
+    }
+}
+
+QString PlikTekstowy::TekstNieZwykly(const QString &rodzaj, const QString &sciezka)
+{
+    return QStringLiteral("To nie jest zwykły plik, lecz %1; nie zostanie wczytany:\n%2")
+        .arg(rodzaj, sciezka);
+}
+
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)
 {
     // Unbuffered, so that a short write shows in write()'s count and never reaches commit().

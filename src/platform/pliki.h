@@ -37,6 +37,31 @@ StanPliku StanPlikuTeraz(const QString &sciezka, int rozmiar);
 // folder, a FIFO or a device fails like a missing file, without blocking.
 QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit = -1);
 
+// A text file read piece by piece, for files too large to hold whole. Only a regular file opens, without
+// blocking: a folder, a FIFO, a device or a socket throws BladProgramu saying what it is instead; any
+// other failure throws BladWeWy.
+class PlikTekstowy
+{
+public:
+    explicit PlikTekstowy(const QString &sciezka);
+    ~PlikTekstowy();
+    PlikTekstowy(const PlikTekstowy &) = delete;
+    PlikTekstowy &operator=(const PlikTekstowy &) = delete;
+
+    // The size when it was opened.
+    qint64 rozmiar() const { return m_rozmiar; }
+    // Up to `ile` bytes; empty at the end.
+    QByteArray czytaj(qint64 ile);
+
+    // "To nie jest zwykły plik, lecz kolejka FIFO; nie zostanie wczytany:\n<path>".
+    static QString TekstNieZwykly(const QString &rodzaj, const QString &sciezka);
+
+private:
+    int m_fd = -1;
+    qint64 m_rozmiar = 0;
+    QString m_sciezka;
+};
+
 // Writes the whole record atomically: a failed write leaves the previous file whole.
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord);
 

@@ -9,16 +9,22 @@
 #include "wydruki_testowe.h"
 
 #include "app/dokumenty_okno.h"
+#include "app/podglad_importu.h"
 #include "documents/rachunek.h"
 #include "platform/foldery_dialogow.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
 #include "ui_dokumenty_okno.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +99,9 @@ class TestOknaDokumentow : public QObject
 private slots:
     void initTestCase();
     void importZPodgladem();
+    void importTrudnychPlikow_data();
+    void importTrudnychPlikow();
+    void importNieDoCzytania();
     void wyliczenieIPamiec();
     void plikDluznika();
     void listaPrzyKoncuProgramu_data();
@@ -171,13 +180,130 @@ void TestOknaDokumentow::importZPodgladem()
     u.anulujimport->click();
     QVERIFY(!u.Panel3->isVisible());
 
-    // A file that is no list is one message, and nothing opens.
-    ZapiszPlik(plik, "Nr faktury;Termin\nFV/1;2024-01-10\n");
+    // A header without a known amount column: the preview says so and the user assigns it; the
+    // choice is kept for the next file with that header.
+    ZapiszPlik(plik, "Nr faktury;Suma;Termin\nFV/5;10;2024-01-10\n");
     t.skrypt.pliki << plik;
     u.sb5->click();
+    QVERIFY(u.Panel3->isVisible());
+    QCOMPARE(
+        u.opisimportu->text(),
+        QStringLiteral("Plik faktury.csv: kodowanie UTF-8, separator średnik, z wierszem nagłówka. W wierszu "
+                       "nagłówka (linia 1) brak kolumny z kwotą. Wskaż ją poniżej."));
+    QVERIFY(!u.dodajimport->isEnabled());
+    auto *kwota = u.Panel3->findChild<QComboBox *>(QStringLiteral("kolumna_kwota"));
+    QVERIFY(kwota);
+    QCOMPARE(kwota->currentText(), QStringLiteral("(brak)"));
+    kwota->setCurrentIndex(kwota->findText(QStringLiteral("2: Suma")));
+    QCOMPARE(u.podglad->model()->rowCount(), 1);
+    QCOMPARE(u.podglad->model()->index(0, 2).data().toString(), QStringLiteral("10.00"));
+    u.anulujimport->click();
+    for (int w = 3; w < 499; ++w)
+        Wpisz(okno, w, {"", "", ""});
+    t.skrypt.pliki << plik;
+    u.sb5->click();
+    QCOMPARE(kwota->currentText(), QStringLiteral("(brak)")); // nothing kept when cancelled
+    kwota->setCurrentIndex(kwota->findText(QStringLiteral("2: Suma")));
+    u.dodajimport->click();
+    QCOMPARE(Wiersz(okno, 3).mid(0, 3), (QStringList{"FV/5", "10.00", "2024-01-10"}));
+    ZapiszPlik(plik, "NR FAKTURY;suma;Termin\nFV/6;20;2024-01-11\n");
+    t.skrypt.pliki << plik;
+    u.sb5->click();
+    QVERIFY(u.opisimportu->text().endsWith(QStringLiteral("Kolumny przypisane tak jak ostatnio dla tego "
+                                                          "nagłówka.")));
+    QCOMPARE(u.podglad->model()->index(0, 2).data().toString(), QStringLiteral("20.00"));
+    // Without the header the columns go in the list's order and the first line is one more row.
+    u.Panel3->findChild<QCheckBox *>(QStringLiteral("naglowekimportu"))->setChecked(false);
+    QCOMPARE(u.bledyimportu->item(0)->text(), QStringLiteral("linia 1: nieczytelna kwota „suma”"));
+    QCOMPARE(kwota->currentText(), QStringLiteral("2: Kolumna 2"));
+    QCOMPARE(u.podglad->model()->rowCount(), 1);
+    u.anulujimport->click();
+}
+
+void TestOknaDokumentow::importTrudnychPlikow_data()
+{
+    QTest::addColumn<QByteArray>("dane");
+    QTest::addColumn<QString>("opis");
+    QTest::addColumn<QStringList>("pierwszy"); // the first row of the preview
+
+    QByteArray milion = "Nr faktury;Kwota;Termin płatności\n";
+    milion.reserve(30 * 1000 * 1000);
+    for (int i = 1; i <= 1000000; ++i)
+        milion += "FV/" + QByteArray::number(i) + ";100,00;2024-01-10\n";
+    QTest::newRow("accounting program's export")
+        << QByteArray("Numer;Kontrahent;Data sprzedaży;Termin płatności;Kwota brutto;Zapłacono;Pozostało;"
+                      "Data zapłaty\r\nFV/1;ACME;2024-01-01;2024-01-16;1 230,00;1 230,00;0,00;2024-01-20\r\n")
+        << "kodowanie UTF-8, separator średnik, z wierszem nagłówka. Faktur do dodania: 1; wierszy "
+           "nieodczytanych: 0"
+        << QStringList{"2", "FV/1", "1230.00", "2024-01-16", "2024-01-20", "2024-01-01"};
+    QTest::newRow("mixed encodings")
+        << QByteArray("Nr faktury;Kwota;Termin płatności\n") +
+               DoCp1250(QStringLiteral("FV/Łódź/1;10;2024-01-10\n"))
+        << "kodowanie UTF-8 i Windows-1250 (w Windows-1250 linie 2), separator średnik, z wierszem nagłówka. "
+           "Faktur do dodania: 1"
+        << QStringList{"2", "FV/Łódź/1", "10.00", "2024-01-10", "", ""};
+    QTest::newRow("a million rows")
+        << milion << "Plik ma więcej wierszy, niż mieści lista (500): wczytano tylko początek."
+        << QStringList{"2", "FV/1", "100.00", "2024-01-10", "", ""};
+}
+
+void TestOknaDokumentow::importTrudnychPlikow()
+{
+    QFETCH(QByteArray, dane);
+    QFETCH(QString, opis);
+    OknaWydrukow t;
+    Tdokumenty_f &okno = Otworz(t);
+    Ui::Tdokumenty_f &u = *okno.ui();
+    const QString plik = t.folder.plik(QStringLiteral("faktury.csv"));
+    ZapiszPlik(plik, dane);
+    t.skrypt.pliki << plik;
+    QElapsedTimer czas;
+    czas.start();
+    u.sb5->click();
+    QVERIFY2(czas.elapsed() < 2000, qPrintable(QString::number(czas.elapsed())));
+    QVERIFY(t.skrypt.komunikaty.isEmpty());
+    QVERIFY2(u.opisimportu->text().contains(opis), qPrintable(u.opisimportu->text()));
+    QStringList pierwszy;
+    for (int k = 0; k < 6; ++k)
+        pierwszy << u.podglad->model()->index(0, k).data().toString();
+    QTEST(pierwszy, "pierwszy");
+}
+
+void TestOknaDokumentow::importNieDoCzytania()
+{
+    OknaWydrukow t;
+    Tdokumenty_f &okno = Otworz(t);
+    Ui::Tdokumenty_f &u = *okno.ui();
+    // A FIFO says it is not a regular file, at once.
+    const QString fifo = t.folder.plik(QStringLiteral("fifo.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    t.skrypt.pliki << fifo;
+    u.sb5->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
     QCOMPARE(t.skrypt.komunikaty.last().tekst,
-             QStringLiteral("W wierszu nagłówka (linia 1) brak kolumny z kwotą."));
+             QStringLiteral("To nie jest zwykły plik, lecz kolejka FIFO; nie zostanie wczytany:\n") + fifo);
     QVERIFY(!u.Panel3->isVisible());
+
+    // A slow read shows its progress, and "Przerwij" ends it with nothing opened.
+    QByteArray dane = "Nr;Kwota;Termin\n";
+    for (int i = 1; i <= 400; ++i)
+        dane += QByteArray(3000, 'x') + QByteArray::number(i) + ";100;2024-01-10\n";
+    const QString plik = t.folder.plik(QStringLiteral("duzy.csv"));
+    ZapiszPlik(plik, dane);
+    const QScopedValueRollback prog(PodgladImportu::ProgPostepuMs, 0);
+    bool widziany = false;
+    QTimer::singleShot(0, &okno, [&] {
+        if (auto *postep = okno.findChild<QProgressDialog *>(QStringLiteral("PostepImportu"))) {
+            widziany = postep->isVisible() && postep->labelText() == QStringLiteral("Wczytywanie pliku CSV…");
+            postep->cancel();
+        }
+    });
+    t.skrypt.pliki << plik;
+    u.sb5->click();
+    QVERIFY(widziany);
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    QVERIFY(!u.Panel3->isVisible());
+    QVERIFY(u.sb5->isEnabled());
 }
 
 void TestOknaDokumentow::wyliczenieIPamiec()

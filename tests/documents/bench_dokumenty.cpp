@@ -69,12 +69,15 @@ int main(int argc, char *argv[])
     const KursyEuro kursy = WczytajKursyEuro(folder.sciezka());
     const QString pdf = folder.plik(QStringLiteral("wezwanie.pdf"));
 
+    // The reader's own speed over whole files, past the window's limit of 500 rows.
+    OpcjeImportu bezLimitu;
+    bezLimitu.limit = 20000;
     std::vector<double> calosc, import, wyliczenie, druk, import10000;
     int wiersze = 0, strony = 0;
     for (int p = 0; p < przebiegi; ++p) {
         QElapsedTimer zegar;
         zegar.start();
-        const WynikImportu wynik = ImportujFakturyCsv(plik1000);
+        const WynikImportu wynik = ImportujFakturyCsv(plik1000, bezLimitu);
         const double t1 = zegar.nsecsElapsed() / 1e6;
         DaneNoty dane;
         for (const WierszImportu &w : wynik.wiersze)
@@ -114,7 +117,7 @@ int main(int argc, char *argv[])
         strony = int(UlozDokument(d, 106).size());
 
         zegar.restart();
-        const WynikImportu duzy = ImportujFakturyCsv(plik10000);
+        const WynikImportu duzy = ImportujFakturyCsv(plik10000, bezLimitu);
         import10000.push_back(zegar.nsecsElapsed() / 1e6);
         if (duzy.wiersze.size() != 10000) {
             std::fprintf(stderr, "10 000 rows read as %d\n", int(duzy.wiersze.size()));

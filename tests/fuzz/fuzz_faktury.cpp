@@ -1,4 +1,6 @@
-// The invoices' CSV reader and the debtor's file: any bytes read without a crash. Every row read holds
+// The invoices' CSV reader and the debtor's file: any bytes read without a crash. The CSV reader gives
+// the same records whatever pieces the bytes come in (a CR LF or a UTF-8 letter split between two), and
+// a user's column assignment or a byte limit never lets an unreadable row through. Every row read holds
 // a positive amount as the list writes it and calendar dates, and no line is both a row and an error;
 // the rows written back as a quoted CSV read back the same, and a debtor's file of them reads back
 // exactly. The same bytes as a debtor's file are either read, and then written back byte for byte
@@ -63,6 +65,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
             d.faktury.append(w.wiersze[i].faktura);
         Wymagaj(DluznikZBajtow(DluznikDoBajtow(d)) == d, "a debtor's file reads back differently");
     }
+
+    const auto rekordy = [&](qint64 porcja, QString *kodowanie) {
+        CzytnikCsv c(CzytnikCsv::ZBajtow(wejscie, porcja), wejscie.size(), NajwiekszyPlikImportu);
+        QStringList wynik{c.wykryjSeparator({})};
+        RekordCsv r;
+        while (c.nastepny(r))
+            wynik << QString::number(r.linia) + QLatin1Char('|') + r.pola.join(QChar(0)) +
+                         QLatin1Char(r.niezamkniety ? 'n'
+                                     : r.zaDuzoPol  ? 'z'
+                                                    : '.');
+        *kodowanie = c.kodowanie();
+        return wynik;
+    };
+    QString kodowanie1, kodowanie2;
+    Wymagaj(rekordy(1, &kodowanie1) == rekordy(4096, &kodowanie2) && kodowanie1 == kodowanie2,
+            "records depend on the pieces the bytes came in");
+
+    // The first bytes choose columns; the rows read still hold readable fields.
+    if (wejscie.size() > 6) {
+        OpcjeImportu opcje;
+        opcje.naglowek = (wejscie.at(0) & 1) != 0;
+        opcje.przypisanie = QVector<int>();
+        for (int p = 0; p < LiczbaPolFaktury; ++p)
+            opcje.przypisanie->append(int(uchar(wejscie.at(1 + p)) % 8) - 1);
+        opcje.najwiecejBajtow = wejscie.size() / 2;
+        opcje.limit = 3;
+        const WynikImportu u = CzytajFakturyCsv(wejscie, opcje);
+        Wymagaj(u.wiersze.size() <= 3 && u.bledy.size() <= 3, "the limit of rows not kept");
+        for (const WierszImportu &r : u.wiersze)
+            Wymagaj(CzytajGrosze(r.faktura.kwota) && JestData(r.faktura.termin), "an unreadable row read");
+    }
+
+    const PrzypisaniaKolumn p = PrzypisaniaKolumn::ZTekstu(wejscie);
+    Wymagaj(PrzypisaniaKolumn::ZTekstu(p.doTekstu()).doTekstu() == p.doTekstu(),
+            "kept column assignments read back differently");
 
     try {
         const Dluznik d = DluznikZBajtow(wejscie);

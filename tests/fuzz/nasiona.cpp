@@ -3,6 +3,7 @@
 #include "admin/wersja.h"
 #include "app/konfiguracja_brevin.h"
 #include "documents/dluznicy.h"
+#include "documents/import_faktur.h"
 #include "history/historia.h"
 #include "location/lokalizacja.h"
 #include "memory/zestawienie.h"
@@ -136,6 +137,18 @@ int main(int argc, char *argv[])
     Zapisz(
         "faktury", "cp1250_bez_naglowka",
         DoCp1250(QStringLiteral("FV/ść\t1.000,00 PLN\t2024-01-10\t\t\nFV/2\t5\t31.01.2024\t01.02.2024\t\n")));
+    // An accounting program's export with lines of two encodings and a line end inside quotes.
+    Zapisz(
+        "faktury", "mieszane",
+        QByteArray("\xEF\xBB\xBFNumer;Data sprzedaży;Termin płatności;Kwota brutto;Zapłacono;Data zapłaty\r\n"
+                   "FV/Łódź/1;2024-01-02;2024-01-16;1 230,00;0,00;\r\n") +
+            DoCp1250(QStringLiteral("\"FV/ść\r\n2\";2024-01-03;2024-01-17;615,00;615,00;2024-01-20\r\n")));
+    {
+        PrzypisaniaKolumn p;
+        p.ustaw(QStringLiteral("faktury"), KluczNaglowka({"Dok", "Suma", "Płatne do"}), PolaFaktur(),
+                {0, 1, 2, -1, -1});
+        Zapisz("faktury", "kolumny", p.doTekstu());
+    }
     Dluznik dluznik;
     dluznik.nazwa = QStringLiteral("Hurtownia \"Ćma\"");
     dluznik.adres1 = QStringLiteral("ul. Tab\tulowa 1\\2");
