@@ -140,26 +140,30 @@ bool CzytnikCsv::czytajLinie(Linia &linia)
         if (!dobierz() && (m_uciety || m_przerwany || szukajOd >= m_bufor.size()))
             break;
     }
-    QByteArray bajty;
+    qsizetype poczatek = m_pozycja, dlugosc;
     if (koniec >= 0) {
-        bajty = m_bufor.mid(m_pozycja, koniec - m_pozycja);
+        dlugosc = koniec - m_pozycja;
         const bool crlf =
             m_bufor.at(koniec) == '\r' && koniec + 1 < m_bufor.size() && m_bufor.at(koniec + 1) == '\n';
-        linia.koniec = crlf ? QStringLiteral("\r\n") : QString(QLatin1Char(m_bufor.at(koniec)));
+        static const QString lf = QStringLiteral("\n"), cr = QStringLiteral("\r"),
+                             crLf = QStringLiteral("\r\n");
+        linia.koniec = crlf ? crLf : m_bufor.at(koniec) == '\n' ? lf : cr;
         m_pozycja = koniec + (crlf ? 2 : 1);
     } else {
         // A line cut by the limit or a stop is not read; the last line of the file may lack its end.
         if (m_uciety || m_przerwany || m_pozycja >= m_bufor.size())
             return false;
-        bajty = m_bufor.mid(m_pozycja);
+        dlugosc = m_bufor.size() - m_pozycja;
         linia.koniec.clear();
         m_pozycja = m_bufor.size();
     }
     linia.numer = ++m_numer;
-    if (m_numer == 1 && bajty.startsWith("\xEF\xBB\xBF")) {
+    if (m_numer == 1 && QByteArrayView(m_bufor.constData() + poczatek, dlugosc).startsWith("\xEF\xBB\xBF")) {
         m_bom = true;
-        bajty.remove(0, 3);
+        poczatek += 3;
+        dlugosc -= 3;
     }
+    const QByteArrayView bajty(m_bufor.constData() + poczatek, dlugosc);
     const bool ascii = std::all_of(bajty.cbegin(), bajty.cend(), [](char z) { return uchar(z) < 0x80; });
     if (ascii) {
         linia.tekst = QString::fromLatin1(bajty);
@@ -168,7 +172,7 @@ bool CzytnikCsv::czytajLinie(Linia &linia)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     linia.tekst = utf8.decode(bajty);
     if (utf8.hasError()) {
-        linia.tekst = ZCp1250(bajty);
+        linia.tekst = ZCp1250(bajty.toByteArray());
         m_linieCp1250 << linia.numer;
     } else {
         m_utf8 = true;
@@ -206,6 +210,7 @@ QChar CzytnikCsv::wykryjSeparator(const Rozpoznane &rozpoznane)
     QString probka;
     for (const Linia &l : m_probka)
         probka += l.tekst + l.koniec;
+    probka.truncate(64 * 1024);
     // The one that splits the first record into recognised column names, else the one whose most
     // frequent field count over the first records is the largest (the order above breaks ties).
     for (const QChar s : Separatory) {
@@ -238,7 +243,9 @@ bool CzytnikCsv::nastepny(RekordCsv &rekord)
     Linia linia;
     if (!nastepnaLinia(linia))
         return false;
-    rekord = RekordCsv();
+    // The list keeps its room from the record before.
+    rekord.pola.clear();
+    rekord.zaDuzoPol = rekord.niezamkniety = false;
     rekord.linia = linia.numer;
     QString pole;
     bool wCudzyslowie = false, cytowane = false;
@@ -253,23 +260,38 @@ bool CzytnikCsv::nastepny(RekordCsv &rekord)
     for (;;) {
         const QString &t = linia.tekst;
         const qsizetype n = t.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar z = t.at(i);
+        for (qsizetype i = 0; i < n;) {
             if (wCudzyslowie) {
-                if (z != QLatin1Char('"'))
-                    pole += z;
-                else if (i + 1 < n && t.at(i + 1) == QLatin1Char('"'))
-                    pole += t.at(++i);
-                else
+                // Up to the next quote at once: a doubled one stands for one, another ends the field.
+                const qsizetype j = t.indexOf(QLatin1Char('"'), i);
+                if (j < 0) {
+                    pole += QStringView(t).mid(i);
+                    break;
+                }
+                pole += QStringView(t).mid(i, j - i);
+                if (j + 1 < n && t.at(j + 1) == QLatin1Char('"')) {
+                    pole += QLatin1Char('"');
+                    i = j + 2;
+                } else {
                     wCudzyslowie = false;
-            } else if (z == QLatin1Char('"') && !cytowane && pole.trimmed().isEmpty()) {
+                    i = j + 1;
+                }
+                continue;
+            }
+            qsizetype j = i;
+            while (j < n && t.at(j) != m_separator && t.at(j) != QLatin1Char('"'))
+                ++j;
+            pole += QStringView(t).mid(i, j - i);
+            if (j >= n)
+                break;
+            if (t.at(j) == m_separator)
+                dodajPole();
+            else if (!cytowane && pole.trimmed().isEmpty()) {
                 wCudzyslowie = cytowane = true;
                 pole.clear();
-            } else if (z == m_separator) {
-                dodajPole();
-            } else {
-                pole += z;
-            }
+            } else
+                pole += QLatin1Char('"');
+            i = j + 1;
         }
         if (!wCudzyslowie)
             break;
