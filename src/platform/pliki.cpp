@@ -150,6 +150,13 @@ QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit)
     return CzytajPoczatek(sciezka, limit)->dane;
 }
 
+QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit, StanPliku &stan)
+{
+    Odczyt odczyt = *CzytajPoczatek(sciezka, limit);
+    stan = {true, odczyt.rozmiarPliku, Skrot(odczyt.dane)};
+    return std::move(odczyt.dane);
+}
+
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)
 {
     // Unbuffered, so that a short write shows in write()'s count and never reaches commit().
