@@ -15,9 +15,13 @@
 #include "platform/platforma.h"
 #include "platform/platforma_qt.h"
 #include "platform/pliki.h"
+#include "platform/zapis_wspolny.h"
 #include "print/rama.h"
 #include "ui_dokumenty_okno.h"
 
+#include <QAbstractTableModel>
+#include <QCompleter>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -123,6 +127,10 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     });
     connect(m_ui->dluznik, &QComboBox::activated, this,
             [this](int i) { ObsluzZdarzenie([this, i] { dluznikActivated(i); }); });
+    // A typed name picks a saved debtor only when it is that debtor's name exactly, as its file is
+    // named after it (the combo's own completer would match regardless of case).
+    if (QCompleter *uzupelnianie = m_ui->dluznik->completer())
+        uzupelnianie->setCaseSensitivity(Qt::CaseSensitive);
 
     const auto klik = [this](QAbstractButton *b, void (Tdokumenty_f::*obsluga)()) {
         connect(b, &QAbstractButton::clicked, this, [this, obsluga] { Obsluz(obsluga); });
@@ -190,7 +198,16 @@ void Tdokumenty_f::OdswiezDluznikow()
     m_ui->dluznik->clear();
     for (const ZapisanyDluznik &d : ListaDluznikow(m_glowne->KatalogBazy))
         m_ui->dluznik->addItem(d.nazwa, d.plik);
-    m_ui->dluznik->setCurrentIndex(-1);
+    PokazNazweDluznika(nazwa);
+}
+
+void Tdokumenty_f::PokazNazweDluznika(const QString &nazwa)
+{
+    // An editable combo whose edit holds an item's name while another item (or none) is current picks
+    // that item itself, and says so, whenever the edit is left - also when a question over the window
+    // takes the focus, which would ask that question again.
+    const QSignalBlocker blokada(m_ui->dluznik);
+    m_ui->dluznik->setCurrentIndex(m_ui->dluznik->findText(nazwa));
     m_ui->dluznik->setEditText(nazwa);
 }
 
@@ -326,6 +343,14 @@ void Tdokumenty_f::sb2Click()
         pamiec.Dopisz(wpis);
     m_glowne->kontrolki()->Panel11->setText(QString::number(pamiec.LiczbaWpisow()));
     m_doPamieci = false;
+    platforma().Komunikat(
+        this, QStringLiteral("Informacja"),
+        QStringLiteral("Umieszczono w pamięci wiersze dokumentu: %1 (razem %2 zł, jak w dokumencie). Wyników "
+                       "w pamięci: %3.")
+            .arg(wpisy.size())
+            .arg(TekstGroszy(Sumy(*m_pozycje, Rodzaj()).razem()))
+            .arg(pamiec.LiczbaWpisow()),
+        Przyciski::OK);
 }
 
 std::optional<DokumentDoDruku> Tdokumenty_f::Dokument(bool zWierzycielem,
@@ -515,7 +540,7 @@ Dluznik Tdokumenty_f::DluznikZOkna() const
 void Tdokumenty_f::DluznikDoOkna(const Dluznik &d)
 {
     m_wypelniam = true;
-    m_ui->dluznik->setEditText(d.nazwa);
+    PokazNazweDluznika(d.nazwa);
     m_ui->adres1->setText(d.adres1);
     m_ui->adres2->setText(d.adres2);
     m_ui->nip->setText(d.nip);
@@ -536,43 +561,150 @@ void Tdokumenty_f::DluznikDoOkna(const Dluznik &d)
 
 void Tdokumenty_f::sb6Click()
 {
+    ZapiszDluznikaZOkna(true);
+}
+
+bool Tdokumenty_f::ZapiszDluznikaZOkna(bool potwierdz)
+{
     const Dluznik d = DluznikZOkna();
     if (d.nazwa.isEmpty()) {
         Uwaga(QStringLiteral("Podaj nazwę dłużnika."));
-        return;
+        return false;
     }
     const QString plik = PlikDluznika(m_glowne->KatalogBazy, d.nazwa);
-    if (IstniejePlik(plik)) {
-        // A file that cannot be read as a list, or holds another debtor, is replaced only when asked.
+    // The list goes over its own file as this window read or saved it last. Any other file - another
+    // debtor's, or its own since changed into something that is no list - only as it was when the
+    // user was asked about it; a missing one only while it is still missing.
+    const bool swoj = d.nazwa == m_wczytany;
+    std::optional<StanPliku> oczekiwany = m_stanPliku;
+    if (!swoj || StanPlikuDluznika(plik) != m_stanPliku) {
+        StanPliku stan;
         QString pytanie;
-        try {
-            const Dluznik zapisany = CzytajDluznika(plik);
-            if (zapisany.nazwa != d.nazwa)
-                pytanie =
-                    QStringLiteral("Plik %1 zawiera listę dłużnika „%2”.\rZastąpić ją listą dłużnika „%3”?")
-                        .arg(plik, zapisany.nazwa, d.nazwa);
-            // A list typed under the name of another saved debtor would take its place unseen.
-            else if (d.nazwa != m_wczytany)
-                pytanie = QStringLiteral("Dłużnik „%1” ma już zapisaną listę faktur (%2).\rZastąpić ją listą "
-                                         "z okna?")
-                              .arg(d.nazwa)
-                              .arg(zapisany.faktury.size());
-        } catch (const BladPlikuDluznika &b) {
-            pytanie = b.tekst() + QStringLiteral("\rZastąpić uszkodzony plik obecną listą?");
+        if (IstniejePlik(plik)) {
+            try {
+                const Dluznik zapisany = CzytajDluznika(plik, &stan);
+                if (zapisany.nazwa != d.nazwa)
+                    pytanie = QStringLiteral(
+                                  "Plik %1 zawiera listę dłużnika „%2”.\rZastąpić ją listą dłużnika „%3”?")
+                                  .arg(plik, zapisany.nazwa, d.nazwa);
+                // A list typed under the name of another saved debtor would take its place unseen.
+                else if (!swoj)
+                    pytanie = QStringLiteral("Dłużnik „%1” ma już zapisaną listę faktur (%2).\rZastąpić ją "
+                                             "listą z okna?")
+                                  .arg(d.nazwa)
+                                  .arg(zapisany.faktury.size());
+            } catch (const BladPlikuDluznika &b) {
+                pytanie = b.tekst() + QStringLiteral("\rZastąpić uszkodzony plik obecną listą?");
+            }
         }
+        // Its own file saved by another workstation meanwhile is asked about by the save below.
         if (!pytanie.isEmpty() && platforma().Komunikat(this, TytulPytania, pytanie, Przyciski::TakNie,
                                                         Ikona::Brak, Odpowiedz::Nie) != Odpowiedz::Tak)
-            return;
+            return false;
+        if (!pytanie.isEmpty() || !swoj || !stan.istnieje)
+            oczekiwany = stan;
     }
-    ZapiszDluznika(plik, d);
+    const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        this,
+        QStringLiteral("Lista faktur dłużnika „%1” została w międzyczasie zmieniona na innym stanowisku. "
+                       "Zapisać Twoją wersję w jej miejsce?")
+            .arg(d.nazwa),
+        oczekiwany, [&](const std::optional<StanPliku> &o) { return ZapiszDluznika(plik, d, o); });
+    if (!zapisany) {
+        PokazInnaListe(d, plik);
+        return false;
+    }
     m_zmieniony = false;
     m_nazwaWOknie = m_wczytany = d.nazwa;
+    m_zachowany = d;
+    m_stanPliku = *zapisany;
     OdswiezDluznikow();
+    if (potwierdz)
+        platforma().Komunikat(this, QStringLiteral("Informacja"),
+                              QStringLiteral("Zapisano dane i listę faktur dłużnika „%1” (faktur: %2).")
+                                  .arg(d.nazwa)
+                                  .arg(std::count_if(d.faktury.cbegin(), d.faktury.cend(),
+                                                     [](const Faktura &f) { return !f.pusta(); })),
+                              Przyciski::OK);
+    return true;
+}
+
+void Tdokumenty_f::PokazInnaListe(const Dluznik &moj, const QString &plik)
+{
+    // The user's own rows: those not in the list as read (all of them when it was read from no file of
+    // this name), and of those the ones the other version does not have already.
+    const QVector<Faktura> odczytane = moj.nazwa == m_wczytany ? m_zachowany.faktury : QVector<Faktura>();
+    StanPliku stan;
+    const Dluznik inny = CzytajDluznika(plik, &stan);
+    DluznikDoOkna(inny);
+    m_nazwaWOknie = m_wczytany = inny.nazwa;
+    m_zachowany = inny;
+    m_stanPliku = stan;
+    OdswiezDluznikow();
+
+    QVector<Faktura> moje;
+    for (const Faktura &f : moj.faktury)
+        if (!f.pusta() && !odczytane.contains(f) && !inny.faktury.contains(f))
+            moje.append(f);
+    const QString naglowek =
+        QStringLiteral("Pokazano listę faktur dłużnika „%1” w wersji zapisanej na innym stanowisku.")
+            .arg(inny.nazwa);
+    QStringList wiersze, schowek;
+    for (const Faktura &f : moje) {
+        const QStringList pola{f.numer, f.kwota, f.termin, f.zaplata, f.transakcja};
+        wiersze.append(pola.join(QStringLiteral(" | ")));
+        schowek.append(pola.join(QLatin1Char('\t')));
+    }
+    const QString tytulListy = QStringLiteral("Twoje niezapisane faktury, których w niej nie ma:");
+    const QString wklejanie =
+        QStringLiteral("Ctrl+V w pierwszej komórce pustego wiersza listy wstawi je z powrotem.");
+    const QVector<Faktura> lista = Faktury();
+    int uzyte = LiczbaFaktur;
+    while (uzyte > 0 && lista[uzyte - 1].pusta())
+        --uzyte;
+    if (moje.size() > LiczbaFaktur - uzyte) {
+        PokazInnaWersje(
+            this, naglowek,
+            QStringLiteral("Na liście nie ma miejsca na Twoje faktury: skopiowano je do schowka. ") +
+                wklejanie,
+            tytulListy, wiersze, schowek.join(QLatin1Char('\n')));
+        return;
+    }
+    if (moje.isEmpty() ||
+        !ZaproponujPowrot(this, naglowek, tytulListy, wiersze,
+                          QStringLiteral("Dodać je na końcu pokazanej listy? (Nie: zostaną skopiowane do "
+                                         "schowka; ") +
+                              wklejanie + QLatin1Char(')'),
+                          schowek.join(QLatin1Char('\n')))) {
+        if (moje.isEmpty())
+            platforma().Komunikat(this, QStringLiteral("Informacja"), naglowek, Przyciski::OK);
+        return;
+    }
+    m_wypelniam = true;
+    for (int i = 0; i < moje.size(); ++i) {
+        const Faktura &f = moje[i];
+        const QString pola[KolumnyFaktury] = {f.numer, f.kwota, f.termin, f.zaplata, f.transakcja};
+        for (int k = 0; k < KolumnyFaktury; ++k)
+            faktury.ustawKomorke(k, uzyte + i, pola[k]);
+    }
+    m_wypelniam = false;
+    m_zmieniony = true;
+    WyczyscWynik();
+    m_ui->faktury->scrollToItem(m_ui->faktury->item(uzyte, 0));
+}
+
+bool Tdokumenty_f::NicDoZapisania() const
+{
+    if (!m_wczytany.isEmpty())
+        return false;
+    const Dluznik d = DluznikZOkna();
+    return d.faktury.isEmpty() && d.adres1.trimmed().isEmpty() && d.adres2.trimmed().isEmpty() &&
+           d.nip.trimmed().isEmpty();
 }
 
 bool Tdokumenty_f::ZapytajOZmiany()
 {
-    if (!m_zmieniony)
+    if (!m_zmieniony || NicDoZapisania())
         return true;
     const QString nazwa = DluznikZOkna().nazwa;
     if (nazwa.isEmpty())
@@ -586,7 +718,7 @@ bool Tdokumenty_f::ZapytajOZmiany()
     if (odpowiedz == Odpowiedz::Anuluj)
         return false;
     if (odpowiedz == Odpowiedz::Tak) {
-        sb6Click();
+        ZapiszDluznikaZOkna(false);
         return !m_zmieniony;
     }
     return true;
@@ -597,20 +729,19 @@ void Tdokumenty_f::dluznikActivated(int indeks)
     const QString plik = m_ui->dluznik->itemData(indeks).toString();
     const QString wybrany = m_ui->dluznik->itemText(indeks);
     // The name in the edit belongs to the list in the window until the chosen one is read.
-    {
-        const QSignalBlocker blokada(m_ui->dluznik);
-        m_ui->dluznik->setCurrentIndex(-1);
-        m_ui->dluznik->setEditText(m_nazwaWOknie);
-    }
-    // The combo also picks an item when its edit is left holding an item's name: the list shown is
-    // that debtor's file already, and reading it again would only wipe the result.
+    PokazNazweDluznika(m_nazwaWOknie);
+    // Picked again from the list: the list shown is that debtor's file already, and reading it again
+    // would only wipe the result.
     if (wybrany == m_wczytany && !m_zmieniony)
         return;
     if (!ZapytajOZmiany())
         return;
-    const Dluznik d = CzytajDluznika(plik);
+    StanPliku stan;
+    const Dluznik d = CzytajDluznika(plik, &stan);
     DluznikDoOkna(d);
     m_nazwaWOknie = m_wczytany = wybrany;
+    m_zachowany = d;
+    m_stanPliku = stan;
 }
 
 void Tdokumenty_f::sb7Click()
@@ -623,6 +754,8 @@ void Tdokumenty_f::sb7Click()
         m_ui->rachunek->setText(RachunekWystawcy(okna().firma->Naglowek().wystawca));
     m_nazwaWOknie.clear();
     m_wczytany.clear();
+    m_zachowany = Dluznik();
+    m_stanPliku = StanPliku();
 }
 
 void Tdokumenty_f::sb8Click()

@@ -59,7 +59,8 @@ public:
     // Whether the debtor's data or list changed since they were read or saved.
     bool Zmieniony() const { return m_zmieniony; }
     // "Zapisać zmiany danych dłużnika X?": Yes saves, No drops them; false on Cancel (and when a list
-    // without a debtor's name is not to be dropped).
+    // without a debtor's name is not to be dropped). Nothing is asked while the window holds nothing to
+    // save: no list read from a file, and no invoice, address or NIP typed.
     bool ZapytajOZmiany();
 
     SiatkaTekstowa faktury;
@@ -69,6 +70,16 @@ private:
     void WyczyscWynik();
     void DluznikDoOkna(const Dluznik &d);
     void OdswiezDluznikow();
+    // The debtor's name in the edit, with the list's item of exactly that name (if any) current.
+    void PokazNazweDluznika(const QString &nazwa);
+    // "Zapisz dłużnika", with its confirmation when `potwierdz`. The list goes over the debtor's file
+    // only as this window read or saved it last, or as the user has seen it asked about; a file another
+    // workstation changed meanwhile is asked about, and kept on the default answer. True when saved.
+    bool ZapiszDluznikaZOkna(bool potwierdz);
+    // The version another workstation saved, read into the window in place of the user's `moj`; the
+    // user's unsaved invoices that it lacks are listed and offered back (or put on the clipboard).
+    void PokazInnaListe(const Dluznik &moj, const QString &plik);
+    bool NicDoZapisania() const;
     // Checks before a printout; the document, or nothing after a message.
     std::optional<DokumentDoDruku> Dokument(bool zWierzycielem, const std::array<QString, 6> &wierzyciel);
     RodzajDokumentu Rodzaj() const;
@@ -89,4 +100,6 @@ private:
     bool m_wypelniam = false; // the window itself writes the grid
     QString m_nazwaWOknie;    // the debtor whose list the window holds: as read, saved or typed
     QString m_wczytany;       // the debtor whose file the list was read from or saved to last
+    Dluznik m_zachowany;      // that list as read or saved
+    StanPliku m_stanPliku;    // and its file then
 };

@@ -215,17 +215,6 @@ private:
     void ZapiszStan(const StanOkna &stan);
     QVector<WierszTabeli> TabelaZSiatki() const;
     TabelaOdsetek TabelaOdsetekZSiatki() const;
-    // After a save kept another workstation's version: says so, and when the user had unsaved rows or names
-    // lists them and puts `mojaWersja` on the clipboard.
-    void PokazInnaWersje(const QString &naglowek, const QString &oSchowku, const QString &tytulListy,
-                         const QStringList &niezapisane, const QString &mojaWersja);
-    // A save into the base folder, which other workstations may share: `zapisz` writes only over the
-    // file as the user last saw it. When another workstation changed it meanwhile, `pytanie` asks;
-    // Yes overwrites that version, No (the default: it loses nothing) keeps it. The file as written,
-    // or nullopt when the other version was kept.
-    std::optional<StanPliku>
-    ZapiszWspolny(const QString &pytanie, std::optional<StanPliku> oczekiwany,
-                  const std::function<WynikZapisu(const std::optional<StanPliku> &)> &zapisz);
     void Wylicz(void (*operacja)(StanOkna &, WynikWyliczenia &, const QVector<WierszTabeli> &,
                                  const QString &, DialogiWyliczen &));
     bool ZamknijPoPytaniu(const QString &tytul);

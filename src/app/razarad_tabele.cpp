@@ -4,10 +4,9 @@
 #include "platform/bledy.h"
 #include "platform/kursor.h"
 #include "platform/platforma.h"
+#include "platform/zapis_wspolny.h"
 #include "ustawienia.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -34,49 +33,6 @@ void Todsetki_f::UtworzBrakujaceTabele()
 QColor Todsetki_f::CzytajKolor(int numer)
 {
     return Magazyn().CzytajKolor(numer);
-}
-
-namespace {
-
-// A box holds this many of the user's rows; the clipboard holds them all.
-constexpr int WierszeWKomunikacie = 15;
-
-} // namespace
-
-void Todsetki_f::PokazInnaWersje(const QString &naglowek, const QString &oSchowku, const QString &tytulListy,
-                                 const QStringList &niezapisane, const QString &mojaWersja)
-{
-    QString tekst = naglowek;
-    // Nothing of the user's own to keep: the clipboard stays theirs.
-    if (!niezapisane.isEmpty()) {
-        QGuiApplication::clipboard()->setText(mojaWersja);
-        QStringList pokazane = niezapisane.mid(0, WierszeWKomunikacie);
-        if (niezapisane.size() > WierszeWKomunikacie)
-            pokazane.append(QStringLiteral("… i %1 dalszych").arg(niezapisane.size() - WierszeWKomunikacie));
-        tekst += QLatin1Char('\r') + oSchowku + QStringLiteral("\r\r") + tytulListy + QLatin1Char('\r') +
-                 pokazane.join(QLatin1Char('\r'));
-    }
-    platforma().Komunikat(this, QStringLiteral("Informacja"), tekst, Przyciski::OK);
-}
-
-std::optional<StanPliku>
-Todsetki_f::ZapiszWspolny(const QString &pytanie, std::optional<StanPliku> oczekiwany,
-                          const std::function<WynikZapisu(const std::optional<StanPliku> &)> &zapisz)
-{
-    for (;;) {
-        WynikZapisu wynik;
-        {
-            const KursorZajety kursor; // another workstation's save may hold the lock for a moment
-            wynik = zapisz(oczekiwany);
-        }
-        if (wynik.zapisano)
-            return wynik.stan;
-        if (platforma().Komunikat(this, QStringLiteral("Pytanie"), pytanie, Przyciski::TakNie, Ikona::Brak,
-                                  Odpowiedz::Nie) != Odpowiedz::Tak)
-            return std::nullopt;
-        // Only the version the user was asked about is overwritten; a newer one asks again.
-        oczekiwany = wynik.stan;
-    }
 }
 
 void Todsetki_f::CzytajNazwy()
@@ -106,6 +62,7 @@ bool Todsetki_f::ZapiszNazwy()
         n.nazwy[k - 1] = nazwy.komorka(1, k);
     const MagazynTabel magazyn = Magazyn();
     const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        this,
         QStringLiteral("Nazwy przyjazne tabel zostały w międzyczasie zmienione na innym stanowisku. "
                        "Zapisać Twoją wersję w ich miejsce?"),
         m_stanNazw,
@@ -119,7 +76,7 @@ bool Todsetki_f::ZapiszNazwy()
         }
         CzytajNazwy();
         PokazInnaWersje(
-            QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym stanowisku."),
+            this, QStringLiteral("Pokazano nazwy przyjazne tabel w wersji zapisanej na innym stanowisku."),
             QStringLiteral("Twoje nazwy skopiowano do schowka."), QStringLiteral("Twoje niezapisane nazwy:"),
             zmienione, moje.join(QLatin1Char('\n')));
         return false;
@@ -171,6 +128,7 @@ bool Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
     const std::optional<StanPliku> oczekiwany =
         numer == m_tabelaWSiatce ? std::optional<StanPliku>(m_stanTabeli) : std::nullopt;
     const std::optional<StanPliku> zapisany = ZapiszWspolny(
+        this,
         QStringLiteral("Tabela %1 została w międzyczasie zmieniona na innym stanowisku. Zapisać Twoją "
                        "wersję w jej miejsce?")
             .arg(numer),
@@ -188,7 +146,7 @@ bool Todsetki_f::ZapiszTabele(int numer, bool potwierdz)
         }
         CzytajTabele(numer);
         PokazInnaWersje(
-            QStringLiteral("Pokazano tabelę %1 w wersji zapisanej na innym stanowisku.").arg(numer),
+            this, QStringLiteral("Pokazano tabelę %1 w wersji zapisanej na innym stanowisku.").arg(numer),
             QStringLiteral("Twoją wersję tabeli skopiowano do schowka: Ctrl+V w pierwszej "
                            "komórce tabeli wstawi ją z powrotem."),
             QStringLiteral("Twoje niezapisane wiersze:"), zmienione, schowek.join(QLatin1Char('\n')));
@@ -291,6 +249,7 @@ void Todsetki_f::sb7Click()
     m_kolorDialogu = *kolor;
     const bool zapisany =
         ZapiszWspolny(
+            this,
             QStringLiteral("Kolor tabeli %1 został w międzyczasie zmieniony na innym stanowisku. "
                            "Zapisać Twój kolor w jego miejsce?")
                 .arg(numer),

@@ -206,7 +206,7 @@ std::optional<Wiersze> ZnajdzWiersze(StanOkna &stan, WynikWyliczenia &wynik,
 {
     const std::optional<int> poczatkowy = ZnajdzWiersz(tabela, stan.oddnia, dataDzisiejsza);
     if (!poczatkowy) {
-        Zatrzymaj(wynik, dialogi, BrakDatyPoczatkowej);
+        Zatrzymaj(wynik, dialogi, TabelaPusta(tabela) ? PustaTabela : BrakDatyPoczatkowej);
         return std::nullopt;
     }
     const std::optional<int> koncowy = ZnajdzWiersz(tabela, stan.dodnia, stan.dodnia);
@@ -559,6 +559,13 @@ std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QStri
     return std::nullopt;
 }
 
+bool TabelaPusta(const QVector<WierszTabeli> &tabela)
+{
+    const int liczba = std::min<int>(LiczbaWierszyTabeli, static_cast<int>(tabela.size()));
+    return std::none_of(tabela.cbegin(), tabela.cbegin() + liczba,
+                        [](const WierszTabeli &w) { return !w.odDaty.isEmpty(); });
+}
+
 void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                           const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
 {
@@ -569,7 +576,12 @@ void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<
 void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                          const QString &dataDzisiejsza, DialogiWyliczen &dialogi)
 {
-    if (stan.razem.isEmpty() || stan.oddnia.isEmpty())
+    if (stan.razem.isEmpty()) {
+        wynik.WynikDostepny = false;
+        Zatrzymaj(wynik, dialogi, BrakKwotyRazem);
+        return;
+    }
+    if (stan.oddnia.isEmpty())
         return;
     wynik.RodzajWyliczenia = 2;
     wynik.BladWyliczenia = false;
@@ -687,6 +699,11 @@ void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszT
         return;
     if (!CzytajKwote(stan.kwota)) {
         Zatrzymaj(wynik, dialogi, KomunikatZlejKwoty(stan.kwota));
+        return;
+    }
+    if (!stan.umowne && TabelaPusta(tabela)) {
+        wynik.WynikDostepny = false;
+        Zatrzymaj(wynik, dialogi, PustaTabela);
         return;
     }
     const std::optional<QString> odpowiedz = dialogi.PytajKwoteSymulacji();

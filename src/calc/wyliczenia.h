@@ -35,6 +35,15 @@ inline const QString ZlyZakresDat = QStringLiteral("Błędnie podany zakres dat.
 inline const QString BrakDatyPoczatkowej =
     QStringLiteral("Podana data początkowa nie występuje w tabeli odsetek.");
 inline const QString BrakDatyKoncowej = QStringLiteral("Podana data końcowa nie występuje w tabeli odsetek.");
+// A table without a single dated row (every table on a first start) can give no rate for any date.
+inline const QString PustaTabela = QStringLiteral(
+    "Wybrana tabela odsetek jest pusta - nie ma w niej żadnej stawki.\r"
+    "Wypełnij ją stawkami z menu „Dodatki” → „Stawki urzędowe” (na przykład „Odsetki ustawowe za "
+    "opóźnienie”) albo wpisz stawki do tabeli i zapisz ją.");
+// "Wylicz kwotę z odsetek" with nothing to split.
+inline const QString BrakKwotyRazem =
+    QStringLiteral("Wpisz w polu „Razem” kwotę należności razem z odsetkami - z niej zostaną wyliczone "
+                   "należność główna i odsetki.");
 inline const QString TabelaNieuporzadkowana =
     QStringLiteral("Tabela odsetek nie jest uporządkowana według dat.");
 inline const QString SymulacjaPrzerwana =
@@ -120,6 +129,9 @@ public:
 // most likely a yearly rate typed as a daily one. Empty when no question is needed.
 QString PytanieOStawke(double stawkaProcent);
 
+// No row has a from-date: no date can be found in the table.
+bool TabelaPusta(const QVector<WierszTabeli> &tabela);
+
 // The first row (1..200) whose from-date is not empty and from-date <= data <= upper bound (its
 // to-date, or zastepczaDataDo when that is empty), in text order; nullopt when none.
 std::optional<int> ZnajdzWiersz(const QVector<WierszTabeli> &tabela, const QString &data,
@@ -136,7 +148,7 @@ QString RaportBrakuPokrycia(const QString &kwotaSplaty, const QString &kwota, co
 void WyliczRazaradOdKwoty(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                           const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
 
-// sb17 "Wylicz kwotę z odsetek".
+// sb17 "Wylicz kwotę z odsetek". An empty `razem` is a message (BrakKwotyRazem) and leaves no result.
 void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                          const QString &dataDzisiejsza, DialogiWyliczen &dialogi);
 
@@ -145,6 +157,7 @@ void WyliczKwoteZOdsetek(StanOkna &stan, WynikWyliczenia &wynik, const QVector<W
 // does not exceed the sum (the one-day range counts) and the window shows that calculation, with that
 // date in `dodnia`; when not even one day is covered, the report says so over the one-day calculation.
 // Bounded to ranges of 36600 days; a contractual rate is asked once.
-// Does nothing when `kwota` or `oddnia` is empty (the window disables the button then).
+// Does nothing when `kwota` or `oddnia` is empty (the window disables the button then). An empty table
+// is said before the sum is asked for.
 void SymulujSplate(StanOkna &stan, WynikWyliczenia &wynik, const QVector<WierszTabeli> &tabela,
                    const QString &dataDzisiejsza, DialogiWyliczen &dialogi);

@@ -155,19 +155,33 @@ QString PlikDluznika(const QString &katalogBazy, const QString &nazwa)
     return Sciezka(katalogBazy, QStringLiteral("\\RAZARAD\\") + NazwaPlikuDluznika(nazwa));
 }
 
-Dluznik CzytajDluznika(const QString &sciezka)
+namespace {
+
+// Every file the program reads as a debtor's list is judged by this many bytes at most.
+constexpr int RozmiarOceny = int(NajwiekszyPlikDluznika) + 1;
+
+} // namespace
+
+Dluznik CzytajDluznika(const QString &sciezka, StanPliku *stan)
 {
-    const QByteArray dane = CzytajPlikTekstowy(sciezka, NajwiekszyPlikDluznika + 1);
+    StanPliku odczytany;
+    const QByteArray dane = CzytajPlikTekstowy(sciezka, RozmiarOceny, odczytany);
+    if (stan)
+        *stan = odczytany;
     if (dane.size() > NajwiekszyPlikDluznika)
         Uszkodzony(sciezka, 1, QStringLiteral("plik większy niż %1 bajtów").arg(NajwiekszyPlikDluznika));
     return DluznikZBajtow(dane, sciezka);
 }
 
-void ZapiszDluznika(const QString &sciezka, const Dluznik &d)
+StanPliku StanPlikuDluznika(const QString &sciezka)
 {
-    // One writer at a time when the base folder is shared.
-    const BlokadaZapisu blokada(sciezka);
-    ZapiszRekord(sciezka, DluznikDoBajtow(d));
+    return StanPlikuTeraz(sciezka, RozmiarOceny);
+}
+
+WynikZapisu ZapiszDluznika(const QString &sciezka, const Dluznik &d,
+                           const std::optional<StanPliku> &oczekiwany)
+{
+    return ZapiszJesliNiezmieniony(sciezka, DluznikDoBajtow(d), oczekiwany, RozmiarOceny);
 }
 
 QVector<ZapisanyDluznik> ListaDluznikow(const QString &katalogBazy)

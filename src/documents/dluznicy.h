@@ -6,10 +6,12 @@
 
 #include "documents/faktury.h"
 #include "platform/bledy.h"
+#include "platform/blokada.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 struct Dluznik
 {
@@ -40,10 +42,16 @@ QString NazwaPlikuDluznika(const QString &nazwa);
 QString PlikDluznika(const QString &katalogBazy, const QString &nazwa);
 
 // Throws BladWeWy when the file cannot be read (a folder or a FIFO counts as missing) and
-// BladPlikuDluznika when it is damaged or larger than NajwiekszyPlikDluznika.
-Dluznik CzytajDluznika(const QString &sciezka);
-// Throws BladWeWy; a failed write leaves the previous file whole.
-void ZapiszDluznika(const QString &sciezka, const Dluznik &d);
+// BladPlikuDluznika when it is damaged or larger than NajwiekszyPlikDluznika. `stan`, when given, is
+// the file as read, set before its contents are judged (a damaged file has one too).
+Dluznik CzytajDluznika(const QString &sciezka, StanPliku *stan = nullptr);
+// The file as it is now, judged as CzytajDluznika judges it; missing when there is none.
+StanPliku StanPlikuDluznika(const QString &sciezka);
+// Writes under the folder's lock only when the file is still `oczekiwany` (nullopt: whatever it is):
+// another workstation may have saved the same debtor since it was read. Throws BladWeWy; a failed write
+// leaves the previous file whole.
+WynikZapisu ZapiszDluznika(const QString &sciezka, const Dluznik &d,
+                           const std::optional<StanPliku> &oczekiwany = std::nullopt);
 
 struct ZapisanyDluznik
 {

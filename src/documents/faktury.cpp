@@ -104,6 +104,8 @@ WynikNoty WyliczNote(const DaneNoty &dane, const KursyEuro &kursy)
     if (!doDnia)
         return blad(ZlaDataDoDnia);
 
+    // Said once, for the list, by the first invoice that needs a rate.
+    const bool pustaTabela = !dane.zrodlo.umowne && TabelaPusta(dane.zrodlo.tabela);
     QVector<PozycjaFaktury> pozycje;
     for (int i = 0; i < dane.faktury.size(); ++i) {
         const Faktura &f = dane.faktury[i];
@@ -145,6 +147,10 @@ WynikNoty WyliczNote(const DaneNoty &dane, const KursyEuro &kursy)
 
         // The open last row of a table reaches today for a start date; a period that ends later is
         // charged at the rate in force on its end day, as the payments schedule charges it.
+        if (pustaTabela)
+            return blad(
+                TekstyWyliczen::PustaTabela +
+                QStringLiteral("\rW tym oknie można też wybrać w polu „Stawki” jedną z tabel urzędowych."));
         ZrodloStawek zrodlo = dane.zrodlo;
         zrodlo.dataDzisiejsza = std::max(zrodlo.dataDzisiejsza, p.doDnia);
         DaneWplat okres;
@@ -276,8 +282,12 @@ QVector<WpisPamieci> WpisyDokumentu(const QVector<PozycjaFaktury> &pozycje, Rodz
     for (const PozycjaFaktury &p : pozycje) {
         if (!WDokumencie(p, rodzaj))
             continue;
-        WpisPamieci w = ZbudujWpis(double(p.kwota) / 100, double(p.odsetki) / 100, p.dni, p.odDnia, p.doDnia);
+        // The principal the document claims: none for an invoice paid late, whose interest alone is owed.
+        WpisPamieci w =
+            ZbudujWpis(double(p.naleznosc()) / 100, double(p.odsetki) / 100, p.dni, p.odDnia, p.doDnia);
         w.Uwagi = QStringLiteral("faktura ") + p.numer;
+        if (!p.zaplata.isEmpty())
+            w.Uwagi += QStringLiteral(", zapłacona ") + p.zaplata;
         wpisy.append(w);
         if (p.rekompensata)
             wpisy.append(WpisRekompensaty(*p.rekompensata, p.termin));

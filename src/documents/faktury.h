@@ -123,6 +123,7 @@ QStringList KolumnyWyniku(const PozycjaFaktury &p);
 // of the invoice amounts, the interest and the compensation.
 TabelaArkusza ArkuszFaktur(const QVector<PozycjaFaktury> &pozycje);
 
-// The results memory rows of a document: each invoice's interest with "faktura <numer>" as its note,
-// followed by its compensation.
+// The results memory rows of a document: each invoice with the principal still owed (none when it was
+// paid late), its interest and "faktura <numer>" as its note ("…, zapłacona <data>" when paid), followed
+// by its compensation; so the memory's totals are the document's.
 QVector<WpisPamieci> WpisyDokumentu(const QVector<PozycjaFaktury> &pozycje, RodzajDokumentu rodzaj);

@@ -36,3 +36,16 @@ BlokadaZapisu::BlokadaZapisu(const QString &plikDanych) : m_blokada(PlikBlokady(
         przerwa = std::min(przerwa * 2, std::chrono::milliseconds(100));
     }
 }
+
+WynikZapisu ZapiszJesliNiezmieniony(const QString &sciezka, const QByteArray &rekord,
+                                    const std::optional<StanPliku> &oczekiwany, int ocena)
+{
+    const BlokadaZapisu blokada(sciezka);
+    if (oczekiwany) {
+        const StanPliku teraz = StanPlikuTeraz(sciezka, ocena);
+        if (teraz != *oczekiwany)
+            return {false, teraz};
+    }
+    ZapiszRekord(sciezka, rekord);
+    return {true, StanPliku::zapisany(rekord)};
+}

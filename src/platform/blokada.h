@@ -1,9 +1,13 @@
 // One writer at a time in a folder that several workstations share.
 #pragma once
 
+#include "platform/pliki.h"
+
+#include <QByteArray>
 #include <QLockFile>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 // The lock of the folder that holds a data file: the file "zapis.lck" beside it, made and removed by
 // QLockFile. A lock left by a crashed process of this machine is taken over at once, one left by
@@ -29,3 +33,17 @@ public:
 private:
     QLockFile m_blokada;
 };
+
+// A save into the shared folder: written, or nothing written because the file is no longer as its
+// caller saw it (another workstation saved it meanwhile). `stan` is the file as written, or as found:
+// the version a second save may overwrite once the user agrees.
+struct WynikZapisu
+{
+    bool zapisano = false;
+    StanPliku stan;
+};
+
+// Writes `rekord` atomically under the folder's lock, only when the file is still `oczekiwany`
+// (nullopt: whatever it is now) judged by its first `ocena` bytes, as its reader judged it.
+WynikZapisu ZapiszJesliNiezmieniony(const QString &sciezka, const QByteArray &rekord,
+                                    const std::optional<StanPliku> &oczekiwany, int ocena);

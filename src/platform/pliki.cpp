@@ -198,6 +198,13 @@ QString PlikTekstowy::TekstNieZwykly(const QString &rodzaj, const QString &sciez
         .arg(rodzaj, sciezka);
 }
 
+QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit, StanPliku &stan)
+{
+    Odczyt odczyt = *CzytajPoczatek(sciezka, limit);
+    stan = {true, odczyt.rozmiarPliku, Skrot(odczyt.dane)};
+    return std::move(odczyt.dane);
+}
+
 void ZapiszRekord(const QString &sciezka, const QByteArray &rekord)
 {
     // Unbuffered, so that a short write shows in write()'s count and never reaches commit().

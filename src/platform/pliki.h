@@ -36,6 +36,8 @@ StanPliku StanPlikuTeraz(const QString &sciezka, int rozmiar);
 // A text file: at most `limit` bytes of it (all when limit < 0). Only a regular file is read; a
 // folder, a FIFO or a device fails like a missing file, without blocking.
 QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit = -1);
+// The same, and the file as read (its size and a hash of the bytes read), from the same opening.
+QByteArray CzytajPlikTekstowy(const QString &sciezka, qint64 limit, StanPliku &stan);
 
 // A text file read piece by piece, for files too large to hold whole. Only a regular file opens, without
 // blocking: a folder, a FIFO, a device or a socket throws BladProgramu saying what it is instead; any

@@ -48,15 +48,7 @@ void MagazynTabel::UtworzBrakujaceTabele() const
 WynikZapisu MagazynTabel::Zapisz(const QString &wzgledna, const QByteArray &rekord,
                                  const std::optional<StanPliku> &oczekiwany) const
 {
-    const QString sciezka = plik(wzgledna);
-    const BlokadaZapisu blokada(sciezka);
-    if (oczekiwany) {
-        const StanPliku teraz = StanPlikuTeraz(sciezka, rekord.size());
-        if (teraz != *oczekiwany)
-            return {false, teraz};
-    }
-    ZapiszRekord(sciezka, rekord);
-    return {true, StanPliku::zapisany(rekord)};
+    return ZapiszJesliNiezmieniony(plik(wzgledna), rekord, oczekiwany, int(rekord.size()));
 }
 
 bool MagazynTabel::IstniejeKolor(int numer) const

@@ -4,6 +4,7 @@
 // a save writes only over the file as its caller last saw it.
 #pragma once
 
+#include "platform/blokada.h"
 #include "platform/pliki.h"
 #include "tables/pliki_tabel.h"
 
@@ -11,15 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// A save into the shared folder: written, or nothing written because the file is no longer as its
-// caller saw it (another workstation saved it meanwhile). `stan` is the file as written, or as found:
-// the version a second save may overwrite once the user agrees.
-struct WynikZapisu
-{
-    bool zapisano = false;
-    StanPliku stan;
-};
 
 class MagazynTabel
 {

@@ -104,6 +104,8 @@ private slots:
     void importNieDoCzytania();
     void wyliczenieIPamiec();
     void plikDluznika();
+    void nazwaIEnter_data();
+    void nazwaIEnter();
     void listaPrzyKoncuProgramu_data();
     void listaPrzyKoncuProgramu();
     void wydrukPrzezDialog();
@@ -335,6 +337,20 @@ void TestOknaDokumentow::wyliczenieIPamiec()
     QCOMPARE(u.razem->text(), QStringLiteral("183.92"));
     QCOMPARE(u.slownie->text(), QStringLiteral("słownie: sto osiemdziesiąt trzy złote 92/100"));
 
+    // The memory holds what the note claims: no principal for invoices paid, so its totals are the note's.
+    u.sb2->click();
+    QCOMPARE(t.skrypt.komunikaty.last().tytul, QStringLiteral("Informacja"));
+    QCOMPARE(t.skrypt.komunikaty.last().tekst,
+             QStringLiteral("Umieszczono w pamięci wiersze dokumentu: 2 (razem 183.92 zł, jak w dokumencie). "
+                            "Wyników w pamięci: 2."));
+    t.ui().sb9->click();
+    t.okno->Timer1Timer();
+    QCOMPARE(t.ui().nal->text().trimmed(), u.naleznoscgl->text());
+    QCOMPARE(t.ui().ods->text().trimmed(), QStringLiteral("183.92"));
+    QCOMPARE(t.ui().sumangods->text().trimmed(), u.razem->text());
+    t.ui().SpeedButton3->click();
+    t.okno->Pamiec.Kasuj();
+
     // A demand takes the unpaid invoice with its principal; a change of kind asks for a new computation.
     u.wezwanie->setChecked(true);
     QVERIFY(u.razem->text().isEmpty() && !u.sb2->isEnabled());
@@ -349,13 +365,19 @@ void TestOknaDokumentow::wyliczenieIPamiec()
     u.sb2->click();
     PamiecWynikow &pamiec = t.okno->Pamiec;
     QCOMPARE(pamiec.LiczbaWpisow(), 4);
-    QCOMPARE(pamiec.Wpis(1).Uwagi, QStringLiteral("faktura FV/1"));
+    QCOMPARE(pamiec.Wpis(1).Uwagi, QStringLiteral("faktura FV/1, zapłacona 2024-01-20"));
+    QCOMPARE(pamiec.Wpis(1).Naleznosc, QStringLiteral("      0.00"));
     QCOMPARE(pamiec.Wpis(1).Razarad, QStringLiteral("     10.00"));
     QVERIFY(pamiec.Wpis(2).Uwagi.startsWith(QStringLiteral("rekompensata 40 EUR (kurs 4.3480")));
     QCOMPARE(pamiec.Wpis(3).Uwagi, QStringLiteral("faktura FV/3"));
     QCOMPARE(pamiec.Wpis(3).Naleznosc, QStringLiteral("   2000.00"));
     QCOMPARE(pamiec.Wpis(4).Razarad, QStringLiteral("    173.74"));
     QCOMPARE(t.ui().Panel11->text(), QStringLiteral("4"));
+    t.ui().sb9->click();
+    t.okno->Timer1Timer();
+    QCOMPARE(t.ui().nal->text().trimmed(), QStringLiteral("2000.00"));
+    QCOMPARE(t.ui().ods->text().trimmed(), QStringLiteral("453.66"));
+    QCOMPARE(t.ui().sumangods->text().trimmed(), u.razem->text());
     u.sb2->click();
     QCOMPARE(pamiec.LiczbaWpisow(), 4);
     QCOMPARE(t.skrypt.komunikaty.last().tekst,
@@ -389,6 +411,9 @@ void TestOknaDokumentow::plikDluznika()
     u.sb1->click();
     u.sb6->click();
     QVERIFY(!okno.Zmieniony());
+    QCOMPARE(t.skrypt.komunikaty.last().tytul, QStringLiteral("Informacja"));
+    QCOMPARE(t.skrypt.komunikaty.last().tekst,
+             QStringLiteral("Zapisano dane i listę faktur dłużnika „Sklep „Żabka” Łódź” (faktur: 3)."));
     // Saving the list keeps its result.
     QCOMPARE(u.razem->text(), QStringLiteral("183.92"));
     const QString plik = PlikDluznika(t.okno->KatalogBazy, QStringLiteral("Sklep „Żabka” Łódź"));
@@ -470,6 +495,64 @@ void TestOknaDokumentow::plikDluznika()
     QCOMPARE(t.skrypt.bledy.last(), QStringLiteral("Disk full\n") + plik);
     QCOMPARE(CzytajPlik(plik), przed);
     QVERIFY(okno.Zmieniony());
+}
+
+void TestOknaDokumentow::nazwaIEnter_data()
+{
+    QTest::addColumn<bool>("zLista");   // an invoice typed in the window before the name
+    QTest::addColumn<QString>("nazwa"); // typed into the debtor's edit, then Enter
+    QTest::addColumn<QStringList>("pytania");
+    QTest::addColumn<QString>("pierwsza"); // the first invoice shown afterwards
+    const QString pytanie = QStringLiteral("Zapisać zmiany danych dłużnika „Sklep”?");
+    QTest::newRow("a list typed: asked once, Cancel keeps it")
+        << true << "Sklep" << QStringList{pytanie} << "FV/2";
+    QTest::newRow("nothing but the name: read at once") << false << "Sklep" << QStringList() << "FV/1";
+    QTest::newRow("another spelling is another debtor") << true << "sklep" << QStringList() << "FV/2";
+}
+
+// A saved debtor's name typed and Enter: the combo picks the debtor, and the question over the window,
+// which takes the focus from the edit as a real box does, is asked once.
+void TestOknaDokumentow::nazwaIEnter()
+{
+    QFETCH(bool, zLista);
+    QFETCH(QString, nazwa);
+    QFETCH(QStringList, pytania);
+    QFETCH(QString, pierwsza);
+    OknaWydrukow t;
+    Tdokumenty_f &okno = Otworz(t);
+    Ui::Tdokumenty_f &u = *okno.ui();
+    Wpisz(okno, 0, {"FV/1", "1000", "2024-01-10"});
+    u.dluznik->setEditText(QStringLiteral("Sklep"));
+    u.sb6->click();
+    u.sb7->click();
+    QCOMPARE(okno.faktury.komorka(0, 0), QString());
+    if (zLista)
+        Wpisz(okno, 0, {"FV/2", "500", "2024-01-10"});
+
+    QLineEdit *pole = u.dluznik->lineEdit();
+    pole->clear();
+    QTest::keyClicks(pole, nazwa);
+    t.skrypt.komunikaty.clear();
+    // The first box takes the focus from the edit; a box over it would take it from that box.
+    bool wFokusie = true;
+    t.skrypt.przyOknie = [pole, &wFokusie] {
+        if (!std::exchange(wFokusie, false))
+            return;
+        QFocusEvent wyjscie(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(pole, &wyjscie);
+    };
+    t.skrypt.odpowiedzi << Odpowiedz::Anuluj;
+    QTest::keyClick(pole, Qt::Key_Return);
+    QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pole, &wyjscie); // and the user moves on
+    t.skrypt.przyOknie = nullptr;
+    QStringList zadane;
+    for (const PlatformaSkryptowa::Pokazany &k : t.skrypt.komunikaty)
+        zadane << k.tekst;
+    QCOMPARE(zadane, pytania);
+    QVERIFY(t.skrypt.bledy.isEmpty());
+    QCOMPARE(okno.faktury.komorka(0, 0), pierwsza);
+    QCOMPARE(u.dluznik->currentText(), nazwa);
 }
 
 void TestOknaDokumentow::listaPrzyKoncuProgramu_data()

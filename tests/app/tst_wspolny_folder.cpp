@@ -1,11 +1,14 @@
 // Two workstations over one shared folder: two main windows started in network mode over the folder
 // "serwer" of the test. A save meets the other workstation's version with a question whose Enter keeps
-// it, and the user's rows are then in a message and on the clipboard; a save that cannot get the
-// folder's lock keeps the rows on screen.
+// it, and the user's rows are then in a message and on the clipboard (a debtor's invoices are offered
+// back into the list); a save that cannot get the folder's lock keeps the rows on screen.
 #include "app/rekompensata_okno.h"
 #include "okno_testowe.h"
 #include "platform/blokada.h"
 #include "ui_rekompensata_okno.h"
+
+#include "app/dokumenty_okno.h"
+#include "ui_dokumenty_okno.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -83,6 +86,8 @@ private slots:
     void zmianaPrzyOpuszczeniuTabeli_data();
     void zmianaPrzyOpuszczeniuTabeli();
     void nazwyIKolor();
+    void dluznikZmienionyGdzieIndziej_data();
+    void dluznikZmienionyGdzieIndziej();
     void zajetaBlokada();
     void kursEuroZmienionyGdzieIndziej_data();
     void kursEuroZmienionyGdzieIndziej();
@@ -316,6 +321,100 @@ void TestWspolnegoFolderu::nazwyIKolor()
     QCOMPARE(skrypt.komunikaty.value(0).domyslna, Odpowiedz::Nie);
     QCOMPARE(s.b->od.kolorTekstu(), QColor(0x11, 0x22, 0x33));
     QCOMPARE(CzytajPlik(s.siec + "/RAZARAD/kolor1.dat"), QByteArray("\x11\x22\x33\x00", 4));
+}
+
+void TestWspolnegoFolderu::dluznikZmienionyGdzieIndziej_data()
+{
+    QTest::addColumn<QList<int>>("odpowiedzi");
+    QTest::addColumn<QStringList>("wPliku");  // the shared debtor's invoices afterwards
+    QTest::addColumn<QStringList>("wOknieB"); // and B's list
+    QTest::addColumn<QString>("schowek");
+    const int tak = int(Odpowiedz::Tak), nie = int(Odpowiedz::Nie);
+    QTest::newRow("Enter keeps A's list and adds B's invoice back")
+        << QList<int>{nie, tak} << QStringList{"FV/1", "FV/2"} << QStringList{"FV/1", "FV/2", "FV/3"}
+        << "poprzedni";
+    QTest::newRow("B's invoice not added back: on the clipboard")
+        << QList<int>{nie, nie} << QStringList{"FV/1", "FV/2"} << QStringList{"FV/1", "FV/2"}
+        << "FV/3\t300\t2024-01-20\t\t";
+    QTest::newRow("Yes overwrites A's list")
+        << QList<int>{tak} << QStringList{"FV/1", "FV/3"} << QStringList{"FV/1", "FV/3"} << "poprzedni";
+}
+
+// A and B open one debtor; A adds an invoice and saves, then B adds another and saves.
+void TestWspolnegoFolderu::dluznikZmienionyGdzieIndziej()
+{
+    QFETCH(QList<int>, odpowiedzi);
+    QFETCH(QStringList, wPliku);
+    QFETCH(QStringList, wOknieB);
+    QFETCH(QString, schowek);
+    DwieStacje s;
+    PlatformaSkryptowa &skrypt = s.t.skrypt;
+    const auto wpisz = [](Tdokumenty_f &okno, int wiersz, const QStringList &pola) {
+        for (int k = 0; k < pola.size(); ++k)
+            okno.faktury.ustawKomorke(k, wiersz, pola[k]);
+    };
+    const auto numery = [](const QVector<Faktura> &faktury) {
+        QStringList n;
+        for (const Faktura &f : faktury)
+            if (!f.pusta())
+                n << f.numer;
+        return n;
+    };
+    const QString plik = PlikDluznika(s.siec, QStringLiteral("Sklep"));
+    s.uiA().Dokumenty1->trigger();
+    Tdokumenty_f &a = *s.a->Dokumenty;
+    a.ui()->dluznik->setEditText(QStringLiteral("Sklep"));
+    wpisz(a, 0, {"FV/1", "100", "2024-01-10"});
+    a.ui()->sb6->click();
+    QVERIFY(QFileInfo::exists(plik));
+    s.uiB().Dokumenty1->trigger();
+    Tdokumenty_f &b = *s.b->Dokumenty;
+    QCOMPARE(b.ui()->dluznik->itemText(0), QStringLiteral("Sklep"));
+    emit b.ui()->dluznik->activated(0);
+    QCOMPARE(numery(b.Faktury()), QStringList{"FV/1"});
+
+    wpisz(a, 1, {"FV/2", "200", "2024-01-15"});
+    a.ui()->sb6->click();
+    wpisz(b, 1, {"FV/3", "300", "2024-01-20"});
+    QGuiApplication::clipboard()->setText(QStringLiteral("poprzedni"));
+    skrypt.komunikaty.clear();
+    for (const int o : odpowiedzi)
+        skrypt.odpowiedzi.append(Odpowiedz(o));
+    b.ui()->sb6->click();
+    QVERIFY2(skrypt.bledy.isEmpty(), qPrintable(skrypt.bledy.join('\n')));
+    const PlatformaSkryptowa::Pokazany pytanie = skrypt.komunikaty.value(0);
+    QCOMPARE(pytanie.tytul, QStringLiteral("Pytanie"));
+    QCOMPARE(pytanie.tekst,
+             QStringLiteral("Lista faktur dłużnika „Sklep” została w międzyczasie zmieniona na "
+                            "innym stanowisku. Zapisać Twoją wersję w jej miejsce?"));
+    QCOMPARE(pytanie.przyciski, Przyciski::TakNie);
+    QCOMPARE(pytanie.domyslna, Odpowiedz::Nie); // Enter loses nothing
+    QCOMPARE(numery(CzytajDluznika(plik).faktury), wPliku);
+    QCOMPARE(numery(b.Faktury()), wOknieB);
+    QCOMPARE(QGuiApplication::clipboard()->text(), schowek);
+    if (odpowiedzi.value(0) == int(Odpowiedz::Tak)) {
+        QCOMPARE(skrypt.komunikaty.size(), 2); // and the confirmation
+        QVERIFY(!b.Zmieniony());
+        return;
+    }
+    // A's list shown, and B's invoice offered back; Enter (Yes) adds it.
+    QCOMPARE(skrypt.komunikaty.size(), 2);
+    const PlatformaSkryptowa::Pokazany zwrot = skrypt.komunikaty[1];
+    QCOMPARE(zwrot.przyciski, Przyciski::TakNie);
+    QCOMPARE(zwrot.domyslna, Odpowiedz::Tak);
+    QCOMPARE(
+        zwrot.tekst,
+        QStringLiteral("Pokazano listę faktur dłużnika „Sklep” w wersji zapisanej na innym stanowisku.\r\r"
+                       "Twoje niezapisane faktury, których w niej nie ma:\rFV/3 | 300 | 2024-01-20 |  | "
+                       "\r\rDodać je na końcu pokazanej listy? (Nie: zostaną skopiowane do schowka; Ctrl+V "
+                       "w pierwszej komórce pustego wiersza listy wstawi je z powrotem.)"));
+    QCOMPARE(b.Zmieniony(), wOknieB.size() == 3);
+    // Saved again over A's version, now read: no question, both invoices kept.
+    skrypt.komunikaty.clear();
+    b.ui()->sb6->click();
+    QCOMPARE(skrypt.komunikaty.size(), 1);
+    QCOMPARE(skrypt.komunikaty[0].tytul, QStringLiteral("Informacja"));
+    QCOMPARE(numery(CzytajDluznika(plik).faktury), wOknieB);
 }
 
 // Another workstation holds the folder's lock past the wait: the save says so and the rows stay.

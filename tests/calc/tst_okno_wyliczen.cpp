@@ -4,6 +4,7 @@
 #include "app/razarad_ui.h"
 #include "okno_testowe.h"
 
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -67,6 +68,8 @@ private slots:
     void filtrKlawiszyKwot();
     void zatrzymanieKomunikatem_data();
     void zatrzymanieKomunikatem();
+    void komunikatZamiastCiszy_data();
+    void komunikatZamiastCiszy();
     void zeroweDniWRoku_data();
     void zeroweDniWRoku();
     void doPamieciPoNieudanymWyliczeniu_data();
@@ -288,6 +291,50 @@ void TestOknaWyliczen::zatrzymanieKomunikatem()
     QVERIFY(okno.Wynik.BladWyliczenia);
     okno.Timer1Timer();
     QVERIFY(!u.sb18->isEnabled());
+}
+
+void TestOknaWyliczen::komunikatZamiastCiszy_data()
+{
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<bool>("pustaTabela"); // every table is empty on a first start
+    QTest::addColumn<QString>("razem");
+    QTest::addColumn<QString>("komunikat");
+    const QString pusta = TekstyWyliczen::PustaTabela;
+    QTest::newRow("interest, empty table") << "sb16" << true << "" << pusta;
+    QTest::newRow("principal from a total, empty table") << "sb17" << true << "1018.41" << pusta;
+    QTest::newRow("simulation, empty table: before the sum is asked") << "sb13" << true << "" << pusta;
+    QTest::newRow("principal from a total, Razem empty")
+        << "sb17" << false << "" << TekstyWyliczen::BrakKwotyRazem;
+}
+
+// A run that cannot compute says why in one message, and leaves nothing to store.
+void TestOknaWyliczen::komunikatZamiastCiszy()
+{
+    QFETCH(QString, przycisk);
+    QFETCH(bool, pustaTabela);
+    QFETCH(QString, razem);
+    QFETCH(QString, komunikat);
+    OknoTestowe t;
+    Todsetki_f &okno = Przygotuj(t);
+    Ui::Todsetki_f &u = t.ui();
+    if (pustaTabela)
+        for (int k = 0; k < 4; ++k)
+            for (int w = 0; w < 2; ++w)
+                okno.od.ustawKomorke(k, w, QString());
+    u.razem->setText(razem);
+    okno.Timer1Timer();
+    QAbstractButton *b = okno.findChild<QAbstractButton *>(przycisk);
+    QVERIFY(b->isEnabled());
+    b->click();
+    QCOMPARE(Pokazane(t.skrypt), Uwaga + QStringLiteral(": ") + komunikat);
+    QVERIFY(t.skrypt.zapytania.isEmpty());
+    QVERIFY(!okno.Wynik.WynikDostepny);
+    okno.Timer1Timer();
+    QVERIFY(!u.sb10->isEnabled());
+    // The message names the way out: the menu it points to is there.
+    QVERIFY(komunikat != TekstyWyliczen::PustaTabela ||
+            okno.findChild<QMenu *>(QStringLiteral("StawkiUrzedowe1"))->title() ==
+                QStringLiteral("Stawki urzędowe"));
 }
 
 void TestOknaWyliczen::zeroweDniWRoku_data()

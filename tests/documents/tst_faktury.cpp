@@ -2,6 +2,7 @@
 // table charges 36.5 % on base 365 until 2024-01-31 (1.00 a day on 1000.00) and 73 % from 2024-02-01
 // (2.00 a day); the EUR rate of 2024-01 is 4.3000, so 40, 70 and 100 EUR are 172.00, 301.00 and 430.00.
 // Also the account check and the amount in words.
+#include "calc/liczby.h"
 #include "documents/faktury.h"
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
@@ -62,6 +63,7 @@ PozycjaFaktury Jedna(const Faktura &f, bool art115 = true, bool rekompensata = f
 } // namespace
 
 Q_DECLARE_METATYPE(StanFaktury)
+Q_DECLARE_METATYPE(RodzajDokumentu)
 
 class TestFaktur : public QObject
 {
@@ -71,6 +73,9 @@ private slots:
     void pozycja_data();
     void pozycja();
     void dokument();
+    void pamiecJakDokument_data();
+    void pamiecJakDokument();
+    void pustaTabela();
     void arkusz();
     void rekompensata_data();
     void rekompensata();
@@ -179,14 +184,82 @@ void TestFaktur::dokument()
                                                "termin przesunięty na 2024-01-02 (art. 115 KC)"}));
     QCOMPARE(KolumnyWyniku(p[4]), (QStringList{"", "", "", "", "", "termin jeszcze nie minął"}));
 
-    // The memory: one row per invoice of the document, its number as the note.
+    // The memory: one row per invoice of the document, its number as the note; a paid one with no
+    // principal, as the document claims none.
     const QVector<WpisPamieci> wpisy = WpisyDokumentu(p, RodzajDokumentu::Wezwanie);
     QCOMPARE(wpisy.size(), 3);
+    QCOMPARE(wpisy[0].Naleznosc.trimmed(), QStringLiteral("0.00"));
+    QCOMPARE(wpisy[0].Razarad.trimmed(), QStringLiteral("10.00"));
+    QCOMPARE(wpisy[0].Uwagi, QStringLiteral("faktura FV/1, zapłacona 2024-01-20"));
     QCOMPARE(wpisy[1].Naleznosc.trimmed(), QStringLiteral("2000.00"));
     QCOMPARE(wpisy[1].Razarad.trimmed(), QStringLiteral("96.00"));
     QCOMPARE(wpisy[1].IleDni.trimmed(), QStringLiteral("24"));
     QCOMPARE(wpisy[1].OdDnia, QStringLiteral("2024-02-06"));
     QCOMPARE(wpisy[1].Uwagi, QStringLiteral("faktura FV/3"));
+}
+
+void TestFaktur::pamiecJakDokument_data()
+{
+    QTest::addColumn<RodzajDokumentu>("rodzaj");
+    QTest::addColumn<bool>("rekompensata");
+    QTest::newRow("note") << RodzajDokumentu::Nota << false;
+    QTest::newRow("note with compensation") << RodzajDokumentu::Nota << true;
+    QTest::newRow("demand") << RodzajDokumentu::Wezwanie << false;
+    QTest::newRow("demand with compensation") << RodzajDokumentu::Wezwanie << true;
+}
+
+// What "Do pamięci" stores adds up, as the memory adds it, to what the document claims: the principal
+// still owed, and the interest with the compensation.
+void TestFaktur::pamiecJakDokument()
+{
+    QFETCH(RodzajDokumentu, rodzaj);
+    QFETCH(bool, rekompensata);
+    // Paid late, paid in time, unpaid, paid late, unpaid, not due yet; all due in February, whose
+    // compensation takes the January rate.
+    const QVector<Faktura> faktury{F("FV/1;1000.00;2024-02-05;2024-02-15;2024-01-02"),
+                                   F("FV/2;500;2024-02-05;2024-02-05;2024-01-02"),
+                                   F("FV/3;2000;2024-02-05;;2024-01-20"),
+                                   F("FV/4;12 345,67 zł;2024-02-01;2024-02-20;2024-01-02"),
+                                   F("FV/5;333.33;2024-02-02;;2024-01-02"),
+                                   F("FV/8;700;2024-03-15;;2024-02-01")};
+    const WynikNoty w = WyliczNote(Dane(faktury, true, rekompensata), Kursy());
+    QVERIFY2(w.pozycje, qPrintable(w.komunikat));
+    const SumyDokumentu s = Sumy(*w.pozycje, rodzaj);
+    PamiecWynikow pamiec;
+    for (const WpisPamieci &wpis : WpisyDokumentu(*w.pozycje, rodzaj))
+        QCOMPARE(pamiec.Dopisz(wpis), StanDopisania::Dopisano);
+    QCOMPARE(pamiec.LiczbaWpisow(), s.pozycje * (rekompensata ? 2 : 1));
+    qint64 naleznosc = 0, odsetki = 0;
+    for (int n = 1; n <= pamiec.LiczbaWpisow(); ++n) {
+        naleznosc += qRound64(CzytajLiczbe(pamiec.Wpis(n).Naleznosc) * 100);
+        odsetki += qRound64(CzytajLiczbe(pamiec.Wpis(n).Razarad) * 100);
+    }
+    QCOMPARE(naleznosc, s.naleznosc);
+    QCOMPARE(odsetki, s.odsetki + s.rekompensaty);
+    QCOMPARE(naleznosc + odsetki, s.razem());
+    // Not the invoices' amounts: the two paid late hold none.
+    QCOMPARE(s.naleznosc, rodzaj == RodzajDokumentu::Wezwanie ? 233333 : 0);
+}
+
+// An empty table is said once for the list, as soon as an invoice needs a rate; a list that needs none
+// is computed.
+void TestFaktur::pustaTabela()
+{
+    DaneNoty dane = Dane({F("FV/2;500;2024-01-10;2024-01-10;"), F("FV/3;2000;2024-02-05;;")});
+    dane.zrodlo.tabela = QVector<WierszTabeli>(LiczbaWierszyTabeli);
+    WynikNoty w = WyliczNote(dane, Kursy());
+    QVERIFY(!w.pozycje);
+    QVERIFY2(w.komunikat.startsWith(TekstyWyliczen::PustaTabela), qPrintable(w.komunikat));
+    QVERIFY(w.komunikat.contains(QStringLiteral("„Stawki”")));
+    dane.faktury.removeLast();
+    w = WyliczNote(dane, Kursy());
+    QVERIFY2(w.pozycje, qPrintable(w.komunikat));
+    QCOMPARE(w.pozycje->value(0).stan, StanFaktury::ZaplaconaWTerminie);
+    // A table whose only row has no from-date gives no rate either.
+    dane.faktury = {F("FV/3;2000;2024-02-05;;")};
+    dane.zrodlo.tabela[5] = {QString(), QStringLiteral("2024-12-31"), QStringLiteral("365"),
+                             QStringLiteral("8")};
+    QVERIFY(WyliczNote(dane, Kursy()).komunikat.startsWith(TekstyWyliczen::PustaTabela));
 }
 
 void TestFaktur::arkusz()
