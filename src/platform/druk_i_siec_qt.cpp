@@ -1,4 +1,4 @@
-// The module: Qt's print support and network behind the table of druk_i_siec.h.
+// Qt's print support and network behind druk_i_siec.h.
 #include "platform/druk_i_siec.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@
 
 namespace {
 
-// A printer the module hands over: one it owns, or the preview's, which paints into its pages.
+// A printer handed over: one it owns, or the preview's, which paints into its pages.
 class DrukarkaNa : public Drukarka
 {
 public:
@@ -62,7 +62,7 @@ std::unique_ptr<DrukarkaQt> NowaDrukarka(const QString &nazwa, const QString &pl
     return drukarka;
 }
 
-Drukarka *PokazDialog(std::unique_ptr<DrukarkaQt> drukarka, QWidget *rodzic)
+std::unique_ptr<Drukarka> PokazDialog(std::unique_ptr<DrukarkaQt> drukarka, QWidget *rodzic)
 {
     // Without a printer queue Qt offers only "print to PDF", which is what such a user wants.
     QPrintDialog dialog(&drukarka->drukarka(), rodzic);
@@ -72,16 +72,20 @@ Drukarka *PokazDialog(std::unique_ptr<DrukarkaQt> drukarka, QWidget *rodzic)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return drukarka.release();
+    return drukarka;
 }
 
-Drukarka *DialogWydruku(QWidget *rodzic, const QString &nazwa, const QString &plikPdf)
+} // namespace
+
+namespace DrukISiec {
+
+std::unique_ptr<Drukarka> DialogWydruku(QWidget *rodzic, const QString &nazwa, const QString &plikPdf)
 {
     return PokazDialog(NowaDrukarka(nazwa, plikPdf), rodzic);
 }
 
-Drukarka *PodgladWydruku(QWidget *rodzic, const QString &nazwa, const QString &plikPdf,
-                         const std::function<bool(Drukarka &)> &rysuj)
+std::unique_ptr<Drukarka> PodgladWydruku(QWidget *rodzic, const QString &nazwa, const QString &plikPdf,
+                                         const std::function<bool(Drukarka &)> &rysuj)
 {
     auto drukarka = NowaDrukarka(nazwa, plikPdf);
     QPrintPreviewDialog podglad(&drukarka->drukarka(), rodzic);
@@ -113,12 +117,12 @@ Drukarka *PodgladWydruku(QWidget *rodzic, const QString &nazwa, const QString &p
     return PokazDialog(std::move(drukarka), rodzic);
 }
 
-Drukarka *DrukarkaPdf(const QString &plik)
+std::unique_ptr<Drukarka> DrukarkaPdf(const QString &plik)
 {
     auto drukarka = std::make_unique<DrukarkaQt>();
     drukarka->drukarka().setOutputFormat(QPrinter::PdfFormat);
     drukarka->drukarka().setOutputFileName(plik);
-    return drukarka.release();
+    return drukarka;
 }
 
 bool SiecDostepna()
@@ -132,6 +136,10 @@ bool SiecDostepna()
     }
     return false;
 }
+
+} // namespace DrukISiec
+
+namespace {
 
 // The reason a transfer failed, as the messages show it.
 QString Powod(QNetworkReply *odpowiedz)
@@ -151,6 +159,10 @@ bool TenSamSerwer(const QUrl &a, const QUrl &b)
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
            a.port(port) == b.port(port);
 }
+
+} // namespace
+
+namespace DrukISiec {
 
 bool Pobierz(const QString &adres, int czasMs, qint64 limit, bool tenSamSerwer, QByteArray *dane,
              QString *blad)
@@ -220,11 +232,4 @@ bool Pobierz(const QString &adres, int czasMs, qint64 limit, bool tenSamSerwer, 
     return wynik(udane);
 }
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT const DrukISiec *razarad_druk_i_siec()
-{
-    static const DrukISiec modul{DrukISiec::Wersja, DialogWydruku, PodgladWydruku,
-                                 DrukarkaPdf,       SiecDostepna,  Pobierz};
-    return &modul;
-}
+} // namespace DrukISiec

@@ -1,14 +1,7 @@
 #include "folder_testowy.h"
 
-#include "memory/arkusz_xlsx.h"
-#include "platform/druk_i_siec.h"
-
 #include <QDir>
 #include <QFile>
-
-// The tests have the modules' code linked in instead of the modules beside the program.
-static const bool ModulyPodane =
-    (UstawModulDrukuISieci(razarad_druk_i_siec()), UstawModulArkusza(razarad_arkusz()), true);
 
 FolderTestowy::FolderTestowy(bool zPodfolderami) : m_poprzedni(QDir::currentPath())
 {

@@ -1,6 +1,5 @@
-// The module that writes spreadsheet files with libxlsxwriter: loaded on first use, since the library
-// and what it links (its zip writer, OpenSSL's libcrypto) cost every start several milliseconds.
-#include "memory/arkusz_xlsx.h"
+// The spreadsheet file built with libxlsxwriter.
+#include "memory/skoroszyt_xlsx.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,7 +44,7 @@ int Szerokosc(const KomorkaArkusza &k)
     return 0;
 }
 
-// A failure inside the module; it leaves the module as a message.
+// A failure while building the file; it leaves ZbudujSkoroszytXlsx as a message.
 struct BladArkusza
 {
     QString tekst;
@@ -198,7 +197,9 @@ void Zapisz(lxw_worksheet *arkusz, Skoroszyt &s, const TabelaArkusza &t)
     worksheet_freeze_panes(arkusz, 1, 0);
 }
 
-bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane, QString *blad)
+} // namespace
+
+bool ZbudujSkoroszytXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane, QString *blad)
 {
     try {
         // The library writes to a file by name: a private folder of its own, read back whole.
@@ -232,12 +233,4 @@ bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
         *blad = b.tekst;
         return false;
     }
-}
-
-} // namespace
-
-extern "C" Q_DECL_EXPORT const ModulArkusza *razarad_arkusz()
-{
-    static const ModulArkusza modul{ModulArkusza::Wersja, ZbudujXlsx};
-    return &modul;
 }
