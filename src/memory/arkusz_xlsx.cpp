@@ -4,12 +4,16 @@
 #include "platform/bledy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "platform/wtyczki.h"
 
 QByteArray ZbudujXlsx(const TabelaArkusza &tabela)
 {
-    QByteArray dane;
     QString blad;
-    if (!ZbudujSkoroszytXlsx(tabela, platforma().Teraz().toSecsSinceEpoch(), &dane, &blad))
+    const SkoroszytXlsx *skoroszyt = Wtyczka<SkoroszytXlsx>(QString::fromLatin1(PlikWtyczkiArkusza), &blad);
+    if (!skoroszyt)
+        throw BladProgramu(QStringLiteral("Nie można utworzyć arkusza XLSX.\n") + blad);
+    QByteArray dane;
+    if (!skoroszyt->ZbudujXlsx(tabela, platforma().Teraz().toSecsSinceEpoch(), &dane, &blad))
         throw BladProgramu(blad);
     return dane;
 }

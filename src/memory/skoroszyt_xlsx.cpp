@@ -1,4 +1,4 @@
-// The spreadsheet file built with libxlsxwriter.
+// The plugin razarad-arkusz.so: the spreadsheet file built with libxlsxwriter.
 #include "memory/skoroszyt_xlsx.h"
 
 #include <QFile>
@@ -44,7 +44,7 @@ int Szerokosc(const KomorkaArkusza &k)
     return 0;
 }
 
-// A failure while building the file; it leaves ZbudujSkoroszytXlsx as a message.
+// A failure while building the file; it leaves ZbudujXlsx as a message.
 struct BladArkusza
 {
     QString tekst;
@@ -199,7 +199,19 @@ void Zapisz(lxw_worksheet *arkusz, Skoroszyt &s, const TabelaArkusza &t)
 
 } // namespace
 
-bool ZbudujSkoroszytXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane, QString *blad)
+class SkoroszytXlsxQt : public QObject, public SkoroszytXlsx
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID IidSkoroszytuXlsx)
+    Q_INTERFACES(SkoroszytXlsx)
+
+public:
+    bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
+                    QString *blad) const override;
+};
+
+bool SkoroszytXlsxQt::ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
+                                 QString *blad) const
 {
     try {
         // The library writes to a file by name: a private folder of its own, read back whole.
@@ -234,3 +246,5 @@ bool ZbudujSkoroszytXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArr
         return false;
     }
 }
+
+#include "skoroszyt_xlsx.moc"

@@ -2,8 +2,8 @@
 
 #include "platform/bledy.h"
 #include "platform/kursor.h"
-
 #include "platform/pliki.h"
+#include "platform/pobieranie.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -194,7 +194,7 @@ PlatformaQt::PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
 
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const OpcjeWydruku &opcje)
 {
-    std::unique_ptr<Drukarka> drukarka = DrukISiec::DialogWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf);
+    std::unique_ptr<Drukarka> drukarka = Druk::DialogWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf);
     if (!drukarka)
         return nullptr;
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
@@ -202,7 +202,7 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const Opcje
 
 std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik)
 {
-    return std::make_unique<ZadanieWydrukuQt>(DrukISiec::DrukarkaPdf(plik));
+    return std::make_unique<ZadanieWydrukuQt>(Druk::DrukarkaPdf(plik));
 }
 
 std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
@@ -222,7 +222,7 @@ std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const Opcj
         }
     };
     std::unique_ptr<Drukarka> drukarka =
-        DrukISiec::PodgladWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf, rysujStrony);
+        Druk::PodgladWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf, rysujStrony);
     if (blad)
         std::rethrow_exception(blad);
     if (!drukarka)
@@ -294,13 +294,17 @@ void PlatformaQt::OtworzAdres(const QString &adres, const std::function<void()> 
 
 int PlatformaQt::StanPolaczenia()
 {
-    return DrukISiec::SiecDostepna() ? PolaczenieSiec : 0;
+    QString blad;
+    const Pobieranie *siec = WtyczkaPobierania(&blad);
+    return siec && siec->SiecDostepna() ? PolaczenieSiec : 0;
 }
 
 bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
 {
+    QString blad;
+    const Pobieranie *siec = WtyczkaPobierania(&blad);
     QByteArray dane;
-    if (!DrukISiec::Pobierz(adres, czasPobieraniaMs, limitPobierania, false, &dane, nullptr))
+    if (!siec || !siec->Pobierz(adres, czasPobieraniaMs, limitPobierania, false, &dane, nullptr))
         return false;
     try {
         ZapiszRekord(plik, dane);
@@ -312,8 +316,13 @@ bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
 
 std::optional<QByteArray> PlatformaQt::PobierzDane(const QString &adres, QString *blad)
 {
+    const Pobieranie *siec = WtyczkaPobierania(blad);
+    if (!siec) {
+        *blad = QStringLiteral("brak wtyczki sieci programu: ") + *blad;
+        return std::nullopt;
+    }
     QByteArray dane;
-    if (!DrukISiec::Pobierz(adres, czasPobieraniaMs, limitDanych, true, &dane, blad))
+    if (!siec->Pobierz(adres, czasPobieraniaMs, limitDanych, true, &dane, blad))
         return std::nullopt;
     return dane;
 }

@@ -1,8 +1,8 @@
-// The Platforma of the running program, on Qt's widgets; print support and network through
-// druk_i_siec.h.
+// The Platforma of the running program, on Qt's widgets; print support through druk.h, the network
+// through the plugin of pobieranie.h.
 #pragma once
 
-#include "platform/druk_i_siec.h"
+#include "platform/druk.h"
 #include "platform/platforma.h"
 #include "platform/zadanie_wydruku.h"
 

@@ -12,6 +12,10 @@
 
 #include <QtTest>
 
+// The spreadsheet writer linked in as a static plugin (this test needs no test folder, whose code
+// imports it for the others).
+Q_IMPORT_PLUGIN(SkoroszytXlsxQt)
+
 namespace {
 
 ZrodloStawek Zrodlo()

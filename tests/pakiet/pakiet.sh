@@ -55,22 +55,32 @@ uruchom_i_sprawdz() {
         blad "the program's working folder is $(readlink -f "/proc/$pid/cwd"), not $folder"
 }
 
-# Every library the program links directly resolves; with the package's Depends field ($2), each comes
-# from a package named there, so that apt installs it with the program.
+# The program and its plugins (../lib/razarad from its folder): every library each links directly
+# resolves; with the package's Depends field ($2), each comes from a package named there, so that apt
+# installs it with the program. The program itself links neither Qt Network nor libxlsxwriter, which
+# its plugins load on first use.
 sprawdz_biblioteki() {
     # ldd's output is read whole: grep -q ending the pipe early would fail it under pipefail.
-    local program="$1" zalezne="${2:-}" biblioteki nazwa sciezka pakiet
-    biblioteki="$(ldd "$program")"
-    grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $program do not resolve: $(grep 'not found' <<<"$biblioteki")"
-    [[ -e "$(dirname "$program")/../lib/razarad" ]] && blad "a folder of modules is installed beside $program"
-    [[ -z "$zalezne" ]] && return
-    for nazwa in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
-        sciezka="$(awk -v n="$nazwa" '$1 == n { print $3 }' <<<"$biblioteki")"
-        pakiet="$( (dpkg -S "$sciezka" || dpkg -S "$(readlink -f "$sciezka")") 2>/dev/null | head -n1 | cut -d: -f1)"
-        [[ -n "$pakiet" ]] || { blad "no package holds $nazwa ($sciezka)"; continue; }
-        [[ ", $zalezne," == *", $pakiet "* || ", $zalezne," == *", $pakiet,"* ]] ||
-            blad "$program links $nazwa of $pakiet, which Depends lacks: $zalezne"
+    local program="$1" zalezne="${2:-}" plik biblioteki nazwa sciezka pakiet
+    local folder
+    folder="$(dirname "$program")/../lib/razarad"
+    grep -Eq 'libQt6Network|libxlsxwriter' <<<"$(ldd "$program")" &&
+        blad "$program links Qt Network or libxlsxwriter"
+    for plik in "$program" "$folder/razarad-siec.so" "$folder/razarad-arkusz.so"; do
+        [[ -f "$plik" ]] || { blad "no $plik"; continue; }
+        biblioteki="$(ldd "$plik")"
+        grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $plik do not resolve: $(grep 'not found' <<<"$biblioteki")"
+        [[ -z "$zalezne" ]] && continue
+        for nazwa in $(objdump -p "$plik" | awk '$1 == "NEEDED" { print $2 }'); do
+            sciezka="$(awk -v n="$nazwa" '$1 == n { print $3 }' <<<"$biblioteki")"
+            pakiet="$( (dpkg -S "$sciezka" || dpkg -S "$(readlink -f "$sciezka")") 2>/dev/null | head -n1 | cut -d: -f1)"
+            [[ -n "$pakiet" ]] || { blad "no package holds $nazwa ($sciezka)"; continue; }
+            [[ ", $zalezne," == *", $pakiet "* || ", $zalezne," == *", $pakiet,"* ]] ||
+                blad "$plik links $nazwa of $pakiet, which Depends lacks: $zalezne"
+        done
     done
+    grep -q 'libQt6Network' <<<"$(ldd "$folder/razarad-siec.so" 2>/dev/null)" ||
+        blad "the network plugin does not link Qt Network"
 }
 
 zatrzymaj() {
@@ -140,6 +150,8 @@ pakiet_deb)
         ./usr/share/icons/hicolor/scalable/apps/razarad.svg \
         ./usr/share/icons/hicolor/48x48/apps/razarad.png \
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
+        ./usr/lib/razarad/razarad-siec.so \
+        ./usr/lib/razarad/razarad-arkusz.so \
         ./usr/share/doc/razarad/razarad.pdf; do
         grep -q " $sciezka\$" "$tmp/zawartosc.txt" || blad "$sciezka is not in the package"
     done

@@ -1,7 +1,9 @@
 #include "folder_testowy.h"
 #include "platform/bledy.h"
 #include "platform/czcionki_zastepcze.h"
-#include "platform/druk_i_siec.h"
+#include "memory/skoroszyt_xlsx.h"
+#include "platform/druk.h"
+#include "platform/pobieranie.h"
 #include "platform/foldery_dialogow.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
@@ -63,6 +65,7 @@ private slots:
     void programyIDokumentyQt_data();
     void programyIDokumentyQt();
     void drukDoPdf();
+    void wtyczkiJakWProgramie();
     void rodzinaCzcionki_data();
     void rodzinaCzcionki();
     void czcionkaIKolorWJednymOknie_data();
@@ -561,7 +564,7 @@ void TestPlatformy::drukDoPdf()
     // The job on the printer the print dialog hands over for a PDF file.
     const FolderTestowy folder(false);
     const QString pdf = QDir::current().filePath(QStringLiteral("próba.pdf"));
-    ZadanieWydrukuQt zadanie{DrukISiec::DrukarkaPdf(pdf)};
+    ZadanieWydrukuQt zadanie{Druk::DrukarkaPdf(pdf)};
     zadanie.czcionka().nazwa = QStringLiteral("Arial");
     zadanie.czcionka().wysokosc = 50;
     zadanie.Rozpocznij();
@@ -573,6 +576,31 @@ void TestPlatformy::drukDoPdf()
 }
 
 
+
+// The plugins as built beside the program, loaded as the program loads them: each gives its interface.
+void TestPlatformy::wtyczkiJakWProgramie()
+{
+    QPluginLoader siec(QStringLiteral(RAZARAD_WTYCZKA_SIECI));
+    const Pobieranie *pobieranie = qobject_cast<Pobieranie *>(siec.instance());
+    QVERIFY2(pobieranie, qPrintable(siec.errorString()));
+    QByteArray dane;
+    QString blad;
+    QVERIFY(!pobieranie->Pobierz(QStringLiteral("ftp://example.com/"), 1000, 1024, true, &dane, &blad));
+    QCOMPARE(blad, QStringLiteral("to nie jest adres http ani https"));
+
+    QPluginLoader arkusz(QStringLiteral(RAZARAD_WTYCZKA_ARKUSZA));
+    const SkoroszytXlsx *skoroszyt = qobject_cast<SkoroszytXlsx *>(arkusz.instance());
+    QVERIFY2(skoroszyt, qPrintable(arkusz.errorString()));
+    TabelaArkusza tabela;
+    tabela.nazwaArkusza = QStringLiteral("Odsetki");
+    tabela.naglowki = QStringList{QStringLiteral("Kwota")};
+    tabela.wiersze = {{KomorkaArkusza::Kwota(123456)}};
+    QVERIFY2(skoroszyt->ZbudujXlsx(tabela, 0, &dane, &blad), qPrintable(blad));
+    QVERIFY(dane.startsWith("PK\x03\x04"));
+
+    // One plugin is not the other.
+    QVERIFY(!qobject_cast<SkoroszytXlsx *>(siec.instance()));
+}
 
 void TestPlatformy::rodzinaCzcionki_data()
 {

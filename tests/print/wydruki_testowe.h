@@ -39,7 +39,7 @@ public:
             return OtworzDialogWydruku(rodzic, opcje);
         if (!plikPdf.isEmpty()) {
             // What the dialog hands over when the user chooses a PDF file.
-            return std::make_unique<ZadanieWydrukuQt>(DrukISiec::DrukarkaPdf(plikPdf));
+            return std::make_unique<ZadanieWydrukuQt>(Druk::DrukarkaPdf(plikPdf));
         }
         if (wydrukiDoAnulowania > 0) {
             --wydrukiDoAnulowania;

@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtPlugin>
+
+// The tests have the plugins' code linked in instead of the plugins beside the program.
+Q_IMPORT_PLUGIN(PobieranieQt)
+Q_IMPORT_PLUGIN(SkoroszytXlsxQt)
 
 FolderTestowy::FolderTestowy(bool zPodfolderami) : m_poprzedni(QDir::currentPath())
 {

@@ -1,8 +1,7 @@
-// What the program takes from Qt's print support and network libraries, behind one header so that
-// the rest of the platform layer and the tests' scripted platform need neither library's headers.
+// What the program takes from Qt's print support, behind one header so that the rest of the platform
+// layer and the tests' scripted platform need none of its headers.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,7 +25,7 @@ public:
     virtual bool blad() const = 0;
 };
 
-namespace DrukISiec {
+namespace Druk {
 
 // Qt's print dialog on a high-resolution printer whose job bears `nazwa` and whose printing to a
 // file offers `plikPdf`; nullptr when cancelled.
@@ -38,13 +37,5 @@ std::unique_ptr<Drukarka> PodgladWydruku(QWidget *rodzic, const QString &nazwa, 
                                          const std::function<bool(Drukarka &)> &rysuj);
 // A high-resolution printer writing the PDF file, as the dialog hands it over when a user picks one.
 std::unique_ptr<Drukarka> DrukarkaPdf(const QString &plik);
-// A network interface that is up, running, not the loopback and has an address.
-bool SiecDostepna();
-// GET over http or https within czasMs, at most limit bytes, TLS checked against the system's
-// certificates. A redirect is followed only to a safer or equally safe address, or with
-// tenSamSerwer only to the same scheme, host and port. False on any failure, with the reason in
-// Polish in *blad.
-bool Pobierz(const QString &adres, int czasMs, qint64 limit, bool tenSamSerwer, QByteArray *dane,
-             QString *blad);
 
-} // namespace DrukISiec
+} // namespace Druk
