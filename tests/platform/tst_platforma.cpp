@@ -630,11 +630,6 @@ void TestPlatformy::rodzinaCzcionki()
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(zadana), 12)).family(), QFontInfo(QFont(zadana, 12)).family());
 }
 
-// The heap is taken ahead and its pages mapped on the side; what the program writes there meanwhile
-// stays as written, what it frees there stays in the heap while the pages are read, and once finished
-// the heap gives it back. First of the tests: later ones leave large free blocks inside the heap,
-// which would serve the blocks taken ahead instead of its end.
-
 void TestPlatformy::czcionkaIKolorWJednymOknie_data()
 {
     QTest::addColumn<bool>("kolorWybrany"); // the colour dialog: OK with blue, or cancelled
@@ -689,10 +684,4 @@ void TestPlatformy::czcionkaIKolorWJednymOknie()
 }
 
 QTEST_MAIN(TestPlatformy)
-// The start-up steps run in their order on one side thread, which is waited for however it ends; the
-// font step leaves the font database whole.
-
-// A window whose buffer was made and mapped ahead draws its first frame whole and exactly as one
-// left to Qt; a window not shown is left alone.
-
 #include "tst_platforma.moc"
