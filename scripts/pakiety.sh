@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, when any is missing.
+# Installs the Debian packages the program and its tests need, when any is missing (weston, qt6-wayland
+# and xvfb: the tests that start the program on Wayland and on X11).
 #   scripts/pakiety.sh --fuzz   the same plus what the fuzz targets need
 set -euo pipefail
 
-PAKIETY=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev libxlsxwriter-dev
-    zlib1g-dev fonts-liberation2 poppler-utils dpkg-dev desktop-file-utils appstream ca-certificates dbus-daemon locales)
+PAKIETY=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libxlsxwriter-dev
+    zlib1g-dev fonts-liberation2 poppler-utils dpkg-dev desktop-file-utils appstream ca-certificates locales
+    weston qt6-wayland xvfb)
 # --fuzz: also clang and its runtime libraries (libFuzzer, the sanitizers) for scripts/fuzz.sh.
 if [[ "${1:-}" == "--fuzz" ]]; then
     PAKIETY+=(clang libclang-rt-dev)

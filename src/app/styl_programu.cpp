@@ -1,10 +1,6 @@
 #include "app/styl_programu.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QPixmapCache>
 
 IkonaNaZadanie::IkonaNaZadanie(std::function<QIcon()> wczytaj) : m_wczytaj(std::move(wczytaj)) {}
 
@@ -67,47 +63,5 @@ QIcon StylProgramu::standardIcon(StandardPixmap rodzaj, const QStyleOption *opcj
 void UstawStylProgramu()
 {
     QApplication::setStyle(new StylProgramu(QApplication::style()));
-    PrzygotujRamkeGrupy();
 }
 
-namespace {
-
-// Each byte of the number from the lowest, each byte's low digit first.
-template <typename T>
-QString Szesnastkowo(T liczba)
-{
-    static const char cyfry[] = "0123456789abcdef";
-    QString wynik;
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        const unsigned bajt = (liczba >> (8 * i)) & 0xff;
-        wynik += QLatin1Char(cyfry[bajt & 0xf]);
-        wynik += QLatin1Char(cyfry[bajt >> 4]);
-    }
-    return wynik;
-}
-
-} // namespace
-
-QString KluczObrazuZPliku(const QString &plik)
-{
-    const QFileInfo info(plik);
-    // The last number is the kind of pixmap: a plain one, not a bitmap.
-    return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
-           Szesnastkowo(uint(info.lastModified().toSecsSinceEpoch())) + Szesnastkowo(quint64(info.size())) +
-           Szesnastkowo(uint(0));
-}
-
-void PrzygotujRamkeGrupy()
-{
-    const QStyle *styl = QApplication::style();
-    if (const auto *posrednik = qobject_cast<const QProxyStyle *>(styl))
-        styl = posrednik->baseStyle();
-    if (styl->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        return;
-    const QString plik = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-    QImageReader czytnik(plik, "png");
-    czytnik.setAutoDetectImageFormat(false);
-    const QImage obraz = czytnik.read();
-    if (!obraz.isNull())
-        QPixmapCache::insert(KluczObrazuZPliku(plik), QPixmap::fromImage(obraz));
-}

@@ -40,16 +40,5 @@ public:
     QIcon standardIcon(StandardPixmap rodzaj, const QStyleOption *opcja, const QWidget *w) const override;
 };
 
-// Puts StylProgramu over the application's style and prepares its group box frame; call before the
-// first window.
+// Puts StylProgramu over the application's style; call before the first window.
 void UstawStylProgramu();
-
-// Fusion draws a group box's frame from a picture in Qt's resources, which it loads by file name at
-// the first paint. Loaded that way, the picture first started every image plugin Qt has, a few
-// milliseconds before the first frame. Under Fusion, this decodes the same picture with the built-in
-// PNG reader alone and leaves it in Qt's pixmap cache under the name Qt looks it up by, so that Qt
-// draws it from there. Should the name ever differ, Qt loads the picture as before.
-void PrzygotujRamkeGrupy();
-
-// The name under which Qt's pixmap cache keeps a picture loaded by file name.
-QString KluczObrazuZPliku(const QString &plik);

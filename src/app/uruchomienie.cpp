@@ -2,14 +2,11 @@
 
 #include "app/okna.h"
 #include "app/razarad.h"
+#include "app/skrypt_testowy.h"
 #include "app/styl_programu.h"
 #include "grafika/obrazy.h"
-#include "platform/bufor_okna.h"
 #include "platform/czcionki_zastepcze.h"
-#include "platform/magistrala_sesji.h"
 #include "platform/platforma_qt.h"
-#include "platform/praca_startowa.h"
-#include "platform/sterta.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,15 +24,6 @@ void PrzygotujProces()
 int UruchomProgram(int argc, char *argv[])
 {
     PrzygotujProces();
-    // On the second core while QApplication starts up: the session bus, which the window asks for
-    // while it is built (screen readers, the menu bar), then fontconfig's part of the font database.
-    // The bus first and both on one thread: side by side the first frame came 2-4 % sooner than with
-    // a thread for each (three runs of 41-61 pairs; fontconfig first: no gain).
-    std::vector<std::function<void()>> kroki;
-    if (PlatformaUzywaMagistraliSesji(ZadanaPlatforma(argc, argv)))
-        kroki.emplace_back(PolaczZMagistralaSesji);
-    kroki.emplace_back(WczytajKonfiguracjeCzcionek);
-    PracaStartowa praca(std::move(kroki));
     QApplication aplikacja(argc, argv);
     // QApplication sets the C library's locale from the environment; numbers written or read with
     // printf and strtod (the spreadsheet library, the file formats) keep the decimal point of the C
@@ -56,17 +44,10 @@ int UruchomProgram(int argc, char *argv[])
     PlatformaQt platformaQt;
     UstawPlatforme(&platformaQt);
 
-    praca.zaczekaj(); // before the first font
-    // The heap the window takes until its first frame, mapped ahead on the second core; with the
-    // buffer's pages read too, side by side the first frame came 2-6 % sooner (three runs, 41-61 pairs).
-    PrzygotowanieSterty sterta(2 * 1024 * 1024);
     Okna &o = okna();
     o.glowne = new Todsetki_f;
     UtworzOknaPomocnicze(o);
     o.glowne->show();
-    // Shown, the window is drawn at the next turn of the event loop; its buffer's pages are mapped meanwhile.
-    PrzygotowanieBuforaOkna bufor(o.glowne);
-    // Once the first frame is out, the heap's block held ahead goes back.
-    PoPierwszejKlatce poKlatce(o.glowne, [&sterta] { sterta.zakoncz(); });
+    UruchomSkryptTestowyZeSrodowiska();
     return aplikacja.exec();
 }

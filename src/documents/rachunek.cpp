@@ -2,9 +2,9 @@
 
 Rachunek CzytajRachunek(const QString &tekst)
 {
+    // Any space between the groups: a bank's page or a PDF copies no-break and narrow no-break spaces.
     QString t = tekst;
-    t.remove(QLatin1Char(' '));
-    t.remove(QChar(0x00A0));
+    t.removeIf([](QChar z) { return z.isSpace(); });
     if (t.isEmpty())
         return {};
     if (t.startsWith(QLatin1String("PL"), Qt::CaseInsensitive))

@@ -44,17 +44,3 @@ QByteArray ZbudujXlsx(const TabelaArkusza &tabela);
 // Writes ZbudujXlsx atomically: a failed write throws BladWeWy and leaves the previous file whole.
 void EksportujXlsx(const QString &sciezka, const TabelaArkusza &tabela);
 
-// The module that builds the files (razarad-arkusz.so, loaded on first use: libxlsxwriter and what it
-// links cost every start several milliseconds).
-struct ModulArkusza
-{
-    static constexpr int Wersja = 1;
-    int wersja = Wersja;
-    // The file's bytes, its creation time in seconds since 1970; false with the reason in Polish.
-    bool (*ZbudujXlsx)(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
-                       QString *blad) = nullptr;
-};
-extern "C" const ModulArkusza *razarad_arkusz();
-inline constexpr const char *NazwaFunkcjiModuluArkusza = "razarad_arkusz";
-// A program with the module's code linked in hands it over here instead (the tests).
-void UstawModulArkusza(const ModulArkusza *modul);

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <fontconfig/fontconfig.h>
-
 void UstawCzcionkiZastepcze()
 {
     const QString bezszeryfowa = QStringLiteral("Liberation Sans");
@@ -26,7 +24,7 @@ QString RodzinaCzcionki(const QString &rodzina)
     if (const auto it = znane.constFind(rodzina); it != znane.cend())
         return *it;
     // The installed families are compared directly: asking the database whether it has a family
-    // runs fontconfig's substitution rules each time, a third of a millisecond per face at start.
+    // runs fontconfig's substitution rules each time.
     // Substitutes come back in lower case; the database gives the family's own spelling.
     const QStringList zainstalowane = QFontDatabase::families();
     const auto zainstalowana = [&](const QString &nazwa) {
@@ -46,9 +44,3 @@ QString RodzinaCzcionki(const QString &rodzina)
     return wynik;
 }
 
-void WczytajKonfiguracjeCzcionek()
-{
-    // Qt finds the configuration loaded and its font caches read; a walk over the font list here as
-    // well gained nothing measurable.
-    FcInit();
-}

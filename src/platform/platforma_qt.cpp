@@ -2,8 +2,8 @@
 
 #include "platform/bledy.h"
 #include "platform/kursor.h"
-
 #include "platform/pliki.h"
+#include "platform/pobieranie.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -192,23 +192,9 @@ PlatformaQt::PodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
     return OtworzPodgladWydruku(rodzic, opcje, rysuj);
 }
 
-namespace {
-
-// `komunikat`: the message's first line ("Nie można otworzyć okna wydruku.").
-const DrukISiec &ModulWydruku(const QString &komunikat)
-{
-    const DrukISiec *modul = ModulDrukuISieci();
-    if (!modul)
-        throw BladProgramu(komunikat + QLatin1Char('\n') + BladModuluDrukuISieci());
-    return *modul;
-}
-
-} // namespace
-
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const OpcjeWydruku &opcje)
 {
-    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można otworzyć okna wydruku."));
-    std::unique_ptr<Drukarka> drukarka(modul.DialogWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf));
+    std::unique_ptr<Drukarka> drukarka = Druk::DialogWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf);
     if (!drukarka)
         return nullptr;
     return std::make_unique<ZadanieWydrukuQt>(std::move(drukarka));
@@ -216,14 +202,12 @@ std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic, const Opcje
 
 std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik)
 {
-    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można zapisać pliku PDF."));
-    return std::make_unique<ZadanieWydrukuQt>(std::unique_ptr<Drukarka>(modul.DrukarkaPdf(plik)));
+    return std::make_unique<ZadanieWydrukuQt>(Druk::DrukarkaPdf(plik));
 }
 
 std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
                                                      const std::function<void(ZadanieWydruku &)> &rysuj)
 {
-    const DrukISiec &modul = ModulWydruku(QStringLiteral("Nie można otworzyć podglądu wydruku."));
     // An error may not pass through Qt's signal that asks for the pages: it is kept, the preview
     // closes, and the error ends the handler as any other.
     std::exception_ptr blad;
@@ -237,8 +221,8 @@ std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const Opcj
             return false;
         }
     };
-    std::unique_ptr<Drukarka> drukarka(
-        modul.PodgladWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf, rysujStrony));
+    std::unique_ptr<Drukarka> drukarka =
+        Druk::PodgladWydruku(rodzic, opcje.nazwaDokumentu, opcje.plikPdf, rysujStrony);
     if (blad)
         std::rethrow_exception(blad);
     if (!drukarka)
@@ -310,15 +294,17 @@ void PlatformaQt::OtworzAdres(const QString &adres, const std::function<void()> 
 
 int PlatformaQt::StanPolaczenia()
 {
-    const DrukISiec *modul = ModulDrukuISieci();
-    return modul && modul->SiecDostepna() ? PolaczenieSiec : 0;
+    QString blad;
+    const Pobieranie *siec = WtyczkaPobierania(&blad);
+    return siec && siec->SiecDostepna() ? PolaczenieSiec : 0;
 }
 
 bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
 {
-    const DrukISiec *modul = ModulDrukuISieci();
+    QString blad;
+    const Pobieranie *siec = WtyczkaPobierania(&blad);
     QByteArray dane;
-    if (!modul || !modul->Pobierz(adres, czasPobieraniaMs, limitPobierania, false, &dane, nullptr))
+    if (!siec || !siec->Pobierz(adres, czasPobieraniaMs, limitPobierania, false, &dane, nullptr))
         return false;
     try {
         ZapiszRekord(plik, dane);
@@ -330,13 +316,13 @@ bool PlatformaQt::Pobierz(const QString &adres, const QString &plik)
 
 std::optional<QByteArray> PlatformaQt::PobierzDane(const QString &adres, QString *blad)
 {
-    const DrukISiec *modul = ModulDrukuISieci();
-    if (!modul) {
-        *blad = QStringLiteral("brak modułu sieci programu: ") + BladModuluDrukuISieci();
+    const Pobieranie *siec = WtyczkaPobierania(blad);
+    if (!siec) {
+        *blad = QStringLiteral("brak wtyczki sieci programu: ") + *blad;
         return std::nullopt;
     }
     QByteArray dane;
-    if (!modul->Pobierz(adres, czasPobieraniaMs, limitDanych, true, &dane, blad))
+    if (!siec->Pobierz(adres, czasPobieraniaMs, limitDanych, true, &dane, blad))
         return std::nullopt;
     return dane;
 }

@@ -1,8 +1,8 @@
-// The Platforma of the running program, on Qt's widgets; print support and network come from the
-// module of druk_i_siec.h.
+// The Platforma of the running program, on Qt's widgets; print support through druk.h, the network
+// through the plugin of pobieranie.h.
 #pragma once
 
-#include "platform/druk_i_siec.h"
+#include "platform/druk.h"
 #include "platform/platforma.h"
 #include "platform/zadanie_wydruku.h"
 
@@ -42,14 +42,14 @@ public:
 };
 
 // The print dialog on a high-resolution printer: the system's printers and printing to a PDF file.
-// A job ready to start on OK, nullptr when cancelled. Throws BladProgramu when the module is missing.
+// A job ready to start on OK, nullptr when cancelled.
 std::unique_ptr<ZadanieWydruku> OtworzDialogWydruku(QWidget *rodzic,
                                                     const OpcjeWydruku &opcje = OpcjeWydruku());
 // Qt's print preview, then that dialog; as Platforma::PodgladWydruku.
 std::unique_ptr<ZadanieWydruku> OtworzPodgladWydruku(QWidget *rodzic, const OpcjeWydruku &opcje,
                                                      const std::function<void(ZadanieWydruku &)> &rysuj);
 // A job that writes the PDF file straight away, as the dialog's PDF choice does (beside it, then renamed
-// over it when whole). Throws BladProgramu when the module is missing.
+// over it when whole).
 std::unique_ptr<ZadanieWydruku> OtworzZadaniePdf(const QString &plik);
 
 // A print job painted on a printer (a real printer, or a PDF file at a fixed resolution).

@@ -7,8 +7,8 @@
 namespace {
 
 // The characters of bytes 0x80-0xFF in Windows-1250; the five bytes the code page leaves free
-// stand for the C1 controls of the same number, as Windows and ICU read them. Built in: opening
-// the system's converter cost about a millisecond at every start.
+// stand for the C1 controls of the same number, as Windows and ICU read them. Built in, so that the
+// short fields read at start do not open the system's converter.
 constexpr std::array<char16_t, 128> GornaPolowaCp1250{
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A,
     0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,

@@ -1,15 +1,10 @@
 // The application's style: Qt's own, except that a menu bar's extension arrow is read when first
-// needed and a group box's frame is ready before the first paint.
+// needed.
 #include "app/styl_programu.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QGroupBox>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QToolButton>
 #include <QtTest>
@@ -35,18 +30,6 @@ QImage Obraz(const QIcon &ikona)
     return ikona.pixmap(16).toImage();
 }
 
-bool WtyczkiObrazowWczytane()
-{
-    QFile mapa(QStringLiteral("/proc/self/maps"));
-    return mapa.open(QIODevice::ReadOnly) && mapa.readAll().contains("/imageformats/");
-}
-
-bool SaWtyczkiObrazow()
-{
-    const QDir katalog(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
-    return !katalog.entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty();
-}
-
 } // namespace
 
 class TestStyluProgramu : public QObject
@@ -54,36 +37,8 @@ class TestStyluProgramu : public QObject
     Q_OBJECT
 
 private slots:
-    // First: it checks that nothing has started Qt's image plugins yet.
-    void ramkaGrupyBezWtyczekObrazow();
     void strzalkaCzytanaPrzyPierwszymUzyciu();
 };
-
-void TestStyluProgramu::ramkaGrupyBezWtyczekObrazow()
-{
-    QApplication::setStyle(new StylProgramu(QStyleFactory::create(QStringLiteral("Fusion"))));
-    QVERIFY(!WtyczkiObrazowWczytane());
-    PrzygotujRamkeGrupy();
-    QGroupBox ramka(QStringLiteral("Odsetki"));
-    ramka.resize(160, 90);
-    const QImage zPamieci = ramka.grab().toImage();
-    QVERIFY(!WtyczkiObrazowWczytane());
-
-    // Loaded by Qt its own way, the picture gives the same frame, and the plugins start.
-    QPixmapCache::clear();
-    QCOMPARE(ramka.grab().toImage(), zPamieci);
-    if (SaWtyczkiObrazow())
-        QVERIFY(WtyczkiObrazowWczytane());
-
-    // Under another style nothing is prepared.
-    QPixmapCache::clear();
-    QApplication::setStyle(new StylProgramu(QStyleFactory::create(QStringLiteral("Windows"))));
-    PrzygotujRamkeGrupy();
-    QPixmap pusta;
-    QVERIFY(!QPixmapCache::find(
-        KluczObrazuZPliku(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")),
-        &pusta));
-}
 
 void TestStyluProgramu::strzalkaCzytanaPrzyPierwszymUzyciu()
 {

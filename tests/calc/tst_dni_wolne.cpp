@@ -87,6 +87,8 @@ void TestDniWolnych::pierwszyDzienZwloki_data()
     QTest::newRow("an ordinary Wednesday") << QDate(2024, 11, 13) << QDate(2024, 11, 14) << kc;
     // Art. 12 § 5 OP counts Saturdays from 2007-01-01.
     QTest::newRow("OP: Saturday 2006, not moved") << QDate(2006, 9, 30) << QDate(2006, 10, 1) << op;
+    QTest::newRow("OP: Saturday 2006-12-30, the last one not moved")
+        << QDate(2006, 12, 30) << QDate(2006, 12, 31) << op;
     QTest::newRow("OP: Saturday 2007-01-06, moved") << QDate(2007, 1, 6) << QDate(2007, 1, 9) << op;
     QTest::newRow("OP: Saturday 2016, moved") << QDate(2016, 10, 8) << QDate(2016, 10, 11) << op;
     QTest::newRow("OP: Friday 2013-11-01, past Saturday and Sunday")

@@ -289,6 +289,14 @@ void TestPodatkowe::wyliczenie()
     QCOMPARE(w.zaleglosc, *CzytajGrosze(kwota));
     QCOMPARE(w.razem(), w.zaleglosc + w.odsetki);
     QCOMPARE(w.odsetkiNaliczone(), w.odsetki);
+    // The window's note on art. 12 § 5 OP speaks exactly where the deadline moved.
+    const QString uwaga = UwagaOTerminiePodatkowym(QDate::fromString(termin, Qt::ISODate));
+    if (koniecTerminu == termin)
+        QCOMPARE(uwaga, QString());
+    else
+        QCOMPARE(uwaga, QStringLiteral("Termin przypada w sobotę lub dzień wolny od pracy: upływa %1 (art. 12 § 5 "
+                                       "OP), odsetki od %2.")
+                            .arg(koniecTerminu, w.pierwszyDzien.toString(Qt::ISODate)));
 }
 
 void TestPodatkowe::progIZaokraglenie_data()
@@ -461,6 +469,10 @@ void TestPodatkowe::podzialProporcjonalny_data()
                                                    << "1"
                                                    << "1"
                                                    << "0.00 0.01 0.00";
+    QTest::newRow("half a grosz over whole groszy") << "1.01"
+                                                    << "1"
+                                                    << "1"
+                                                    << "0.50 0.51 0.00";
     QTest::newRow("no interest") << "100"
                                  << "1000"
                                  << "0"

@@ -139,6 +139,13 @@ void TestWplat::harmonogram_data()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 510.00: 5.05 504.95 0.00 | 4.95 495.05",
                        "2024-01-11..2024-01-31 21 10.40 | - | 15.35 495.05"}
         << "495.05 15.35 510.40 0.00";
+    // 100.48 x 24.00 / 1024.00 = 2.355: the half grosz goes to the interest, 2.36 + 98.12; then 7 days
+    // on 901.88 = 6.31316 -> 6.31 on top of the 21.64 left unpaid.
+    QTest::newRow("proporcjonalnie, pol grosza")
+        << s << k << "2024-01-24=100.48" << Zaliczanie::Proporcjonalnie << QString()
+        << QStringList{"2024-01-01..2024-01-24 24 24.00 | 100.48: 2.36 98.12 0.00 | 21.64 901.88",
+                       "2024-01-25..2024-01-31 7 6.31 | - | 27.95 901.88"}
+        << "901.88 27.95 929.83 0.00";
     QTest::newRow("proporcjonalnie, nadplata")
         << s << k << "2024-01-10=1015" << Zaliczanie::Proporcjonalnie << QString()
         << QStringList{"2024-01-01..2024-01-10 10 10.00 | 1015.00: 10.00 1000.00 5.00 | 0.00 0.00",

@@ -13,6 +13,10 @@
 
 #include <QtTest>
 
+// The spreadsheet writer linked in as a static plugin (this test needs no test folder, whose code
+// imports it for the others).
+Q_IMPORT_PLUGIN(SkoroszytXlsxQt)
+
 namespace {
 
 ZrodloStawek Zrodlo()
@@ -267,7 +271,6 @@ void TestFaktur::arkusz()
     // The file's creation time comes from the platform.
     PlatformaSkryptowa platforma;
     UstawPlatforme(&platforma);
-    UstawModulArkusza(razarad_arkusz());
     const QVector<Faktura> faktury{F("FV/1;1000.00;2024-02-05;2024-02-15;2024-01-02"),
                                    F("FV/2;500;2024-01-10;2024-01-10;"),
                                    F("FV/3;2000;2024-02-05;;2024-01-02")};
@@ -428,6 +431,12 @@ void TestFaktur::rachunek_data()
     QTest::newRow("PL prefix") << "PL48 1240 0001 0000 0000 0000 0000" << ok
                                << "48 1240 0001 0000 0000 0000 0000";
     QTest::newRow("pl prefix") << "pl65102055610000310200012345" << ok << "65 1020 5561 0000 3102 0001 2345";
+    // Copied from a bank's page or a PDF: no-break spaces (narrow ones too) between the groups.
+    QTest::newRow("no-break spaces") << QStringLiteral("PL61\u00A01090\u00A01014\u00A00000\u00A00712\u00A01981\u00A02874")
+                                     << ok << "61 1090 1014 0000 0712 1981 2874";
+    QTest::newRow("narrow no-break spaces")
+        << QStringLiteral("61\u202F1090\u202F1014\u202F0000\u202F0712\u202F1981\u202F2874\u00A0") << ok
+        << "61 1090 1014 0000 0712 1981 2874";
     QTest::newRow("one digit wrong") << "61109010140000071219812875" << int(StanRachunku::ZlaSumaKontrolna)
                                      << "";
     QTest::newRow("two digits swapped")
@@ -459,17 +468,20 @@ void TestFaktur::slownie_data()
     QTest::newRow("1") << qint64(100) << "jeden złoty 00/100";
     QTest::newRow("2") << qint64(200) << "dwa złote 00/100";
     QTest::newRow("5") << qint64(500) << "pięć złotych 00/100";
+    QTest::newRow("10") << qint64(1000) << "dziesięć złotych 00/100";
     QTest::newRow("12") << qint64(1200) << "dwanaście złotych 00/100";
     QTest::newRow("14") << qint64(1400) << "czternaście złotych 00/100";
     QTest::newRow("21") << qint64(2100) << "dwadzieścia jeden złotych 00/100";
     QTest::newRow("22") << qint64(2200) << "dwadzieścia dwa złote 00/100";
     QTest::newRow("100") << qint64(10000) << "sto złotych 00/100";
+    QTest::newRow("210") << qint64(21000) << "dwieście dziesięć złotych 00/100";
     QTest::newRow("302.33") << qint64(30233) << "trzysta dwa złote 33/100";
     QTest::newRow("1 000") << qint64(100000) << "tysiąc złotych 00/100";
     QTest::newRow("1 002") << qint64(100200) << "tysiąc dwa złote 00/100";
     QTest::newRow("2 000") << qint64(200000) << "dwa tysiące złotych 00/100";
     QTest::newRow("12 000") << qint64(1200000) << "dwanaście tysięcy złotych 00/100";
     QTest::newRow("22 000") << qint64(2200000) << "dwadzieścia dwa tysiące złotych 00/100";
+    QTest::newRow("110 000") << qint64(11000000) << "sto dziesięć tysięcy złotych 00/100";
     QTest::newRow("1 000 000") << qint64(100000000) << "milion złotych 00/100";
     QTest::newRow("1 234 567.89")
         << qint64(123456789)

@@ -6,7 +6,6 @@
 #include "memory/zestawienie.h"
 #include "platform/bledy.h"
 #include "platform/foldery_dialogow.h"
-#include "platform/modul.h"
 #include "platform/platforma_skryptowa.h"
 
 #include "czytnik_xlsx.h"
@@ -104,7 +103,6 @@ private slots:
     void arkuszHarmonogramu();
     void arkuszBezWierszy();
     void arkuszWPolskiejLokalizacji();
-    void modulArkusza();
     void eksportXlsxZDialogu();
 
 private:
@@ -934,19 +932,6 @@ void TestPamieci::arkuszWPolskiejLokalizacji()
     }
 }
 
-void TestPamieci::modulArkusza()
-{
-    // The module as built beside the program, loaded as the program loads it.
-    QString blad;
-    const auto *modul = static_cast<const ModulArkusza *>(ModulProgramu::Wczytaj(
-        QStringLiteral(RAZARAD_MODUL_ARKUSZA), NazwaFunkcjiModuluArkusza, ModulArkusza::Wersja, &blad));
-    QVERIFY2(modul, qPrintable(blad));
-    Zestawienie z;
-    UstawWiersz(z, 1, {"1", "   1000.00", "2024-01-01", "2024-01-31", "     12.34", "        31", ""});
-    QByteArray xlsx;
-    QVERIFY2(modul->ZbudujXlsx(ArkuszZestawienia(z), 0, &xlsx, &blad), qPrintable(blad));
-    QCOMPARE(KomorkiArkusza(xlsx).value("E3").wartosc, QStringLiteral("12.34"));
-}
 
 void TestPamieci::eksportXlsxZDialogu()
 {

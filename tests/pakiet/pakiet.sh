@@ -3,7 +3,7 @@
 #   uruchamiacz: cmake --install into a temporary prefix; the launcher prepares a fresh data folder
 #                (or the one it is given) and starts the program there.
 #   pakiet_deb:  cpack -G DEB into a temporary folder; contents, dependencies, desktop entry,
-#                metadata and manual; the unpacked program starts from its own layout.
+#                metadata and manual; the unpacked program starts from its own layout, and on Wayland.
 set -uo pipefail
 przypadek="$1"
 build="$(cd "$2" && pwd)"
@@ -55,23 +55,32 @@ uruchom_i_sprawdz() {
         blad "the program's working folder is $(readlink -f "/proc/$pid/cwd"), not $folder"
 }
 
-# The program links neither Qt's print support, its network library nor the spreadsheet writer; the
-# modules it loads them from are where the program looks (../lib/razarad from its folder) and their
-# libraries resolve.
-sprawdz_modul() {
+# The program and its plugins (../lib/razarad from its folder): every library each links directly
+# resolves; with the package's Depends field ($2), each comes from a package named there, so that apt
+# installs it with the program. The program itself links neither Qt Network nor libxlsxwriter, which
+# its plugins load on first use.
+sprawdz_biblioteki() {
     # ldd's output is read whole: grep -q ending the pipe early would fail it under pipefail.
-    local program="$1" folder biblioteki modul
+    local program="$1" zalezne="${2:-}" plik biblioteki nazwa sciezka pakiet
+    local folder
     folder="$(dirname "$program")/../lib/razarad"
-    biblioteki="$(ldd "$program")"
-    grep -Eq 'libQt6(PrintSupport|Network)|libxlsxwriter' <<<"$biblioteki" &&
-        blad "$program links Qt print support, network or the spreadsheet writer"
-    for modul in "$folder/razarad-druk-siec.so" "$folder/razarad-arkusz.so"; do
-        [[ -f "$modul" ]] || { blad "no module at $modul"; continue; }
-        biblioteki="$(ldd "$modul")"
-        grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $modul do not resolve: $(grep 'not found' <<<"$biblioteki")"
+    grep -Eq 'libQt6Network|libxlsxwriter' <<<"$(ldd "$program")" &&
+        blad "$program links Qt Network or libxlsxwriter"
+    for plik in "$program" "$folder/razarad-siec.so" "$folder/razarad-arkusz.so"; do
+        [[ -f "$plik" ]] || { blad "no $plik"; continue; }
+        biblioteki="$(ldd "$plik")"
+        grep -q 'not found' <<<"$biblioteki" && blad "the libraries of $plik do not resolve: $(grep 'not found' <<<"$biblioteki")"
+        [[ -z "$zalezne" ]] && continue
+        for nazwa in $(objdump -p "$plik" | awk '$1 == "NEEDED" { print $2 }'); do
+            sciezka="$(awk -v n="$nazwa" '$1 == n { print $3 }' <<<"$biblioteki")"
+            pakiet="$( (dpkg -S "$sciezka" || dpkg -S "$(readlink -f "$sciezka")") 2>/dev/null | head -n1 | cut -d: -f1)"
+            [[ -n "$pakiet" ]] || { blad "no package holds $nazwa ($sciezka)"; continue; }
+            [[ ", $zalezne," == *", $pakiet "* || ", $zalezne," == *", $pakiet,"* ]] ||
+                blad "$plik links $nazwa of $pakiet, which Depends lacks: $zalezne"
+        done
     done
-    grep -q 'libQt6PrintSupport' <<<"$(ldd "$folder/razarad-druk-siec.so" 2>/dev/null)" ||
-        blad "the print module does not link Qt print support"
+    grep -q 'libQt6Network' <<<"$(ldd "$folder/razarad-siec.so" 2>/dev/null)" ||
+        blad "the network plugin does not link Qt Network"
 }
 
 zatrzymaj() {
@@ -86,7 +95,7 @@ uruchamiacz)
     uruchamiacz="$tmp/prefix/bin/razarad-uruchom"
     podrecznik="$tmp/prefix/share/doc/razarad/razarad.pdf"
     [[ -x "$tmp/prefix/bin/razarad" ]] || blad "bin/razarad is not installed"
-    sprawdz_modul "$tmp/prefix/bin/razarad"
+    sprawdz_biblioteki "$tmp/prefix/bin/razarad"
     [[ -f "$podrecznik" ]] || blad "the manual is not installed"
 
     # A fresh XDG_DATA_HOME: the default folder is created, with the manual.
@@ -127,7 +136,7 @@ uruchamiacz)
     ;;
 
 pakiet_deb)
-    wymagaj cpack dpkg-deb dpkg-parsechangelog desktop-file-validate pdftotext
+    wymagaj cpack dpkg-deb dpkg-parsechangelog desktop-file-validate pdftotext weston
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pakiet" >"$tmp/cpack.txt" 2>&1 ||
         { cat "$tmp/cpack.txt" >&2; blad "cpack failed"; exit 1; }
     deb=("$tmp"/pakiet/razarad_*.deb)
@@ -141,8 +150,8 @@ pakiet_deb)
         ./usr/share/icons/hicolor/scalable/apps/razarad.svg \
         ./usr/share/icons/hicolor/48x48/apps/razarad.png \
         ./usr/share/icons/hicolor/256x256/apps/razarad.png \
+        ./usr/lib/razarad/razarad-siec.so \
         ./usr/lib/razarad/razarad-arkusz.so \
-        ./usr/lib/razarad/razarad-druk-siec.so \
         ./usr/share/doc/razarad/razarad.pdf \
         ./usr/share/doc/razarad/copyright \
         ./usr/share/doc/razarad/changelog.Debian.gz; do
@@ -152,7 +161,7 @@ pakiet_deb)
         blad "a program in usr/bin is not executable"
 
     zalezne="$(dpkg-deb -f "${deb[0]}" Depends)"
-    for pakiet in libfontconfig1 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6dbus6 libxlsxwriter4 qt6-qpa-plugins \
+    for pakiet in libqt6widgets6 libqt6printsupport6 libqt6network6 libxlsxwriter4 qt6-qpa-plugins \
         qt6-translations-l10n fonts-liberation2 ca-certificates; do
         [[ ",$zalezne," == *"$pakiet"* ]] || blad "Depends lacks $pakiet: $zalezne"
     done
@@ -180,7 +189,7 @@ pakiet_deb)
 
     korzen="$tmp/korzen"
     dpkg-deb -x "${deb[0]}" "$korzen"
-    sprawdz_modul "$korzen/usr/bin/razarad"
+    sprawdz_biblioteki "$korzen/usr/bin/razarad" "$zalezne"
     desktop-file-validate "$korzen/usr/share/applications/com.example.razarad.desktop" ||
         blad "desktop-file-validate reports the desktop entry"
     grep -q '^Exec=razarad-uruchom$' "$korzen/usr/share/applications/com.example.razarad.desktop" ||
@@ -221,6 +230,11 @@ pakiet_deb)
         grep -q 'qtbase_pl\.qm' "/proc/$pid/maps" || blad "the Polish Qt translation is not loaded"
     fi
     zatrzymaj
+
+    # The unpacked program, through its launcher, natively on Wayland (a headless Weston, the plugin
+    # of qt6-wayland the package recommends): its window, a calculation, a secondary window, a normal end.
+    bash "$(dirname "$0")/../start/proba_startu.sh" wayland "$korzen/usr/bin/razarad-uruchom" >"$tmp/proba.txt" 2>&1 ||
+        blad "the unpacked program on Wayland: $(tail -n 5 "$tmp/proba.txt")"
     ;;
 *)
     echo "unknown case $przypadek" >&2

@@ -1,25 +1,22 @@
 #include "folder_testowy.h"
 #include "platform/bledy.h"
-#include "platform/bufor_okna.h"
 #include "platform/czcionki_zastepcze.h"
-#include "platform/druk_i_siec.h"
+#include "memory/skoroszyt_xlsx.h"
+#include "platform/druk.h"
+#include "platform/pobieranie.h"
 #include "platform/foldery_dialogow.h"
 #include "platform/platforma_qt.h"
 #include "platform/platforma_skryptowa.h"
 #include "platform/pliki.h"
 #include "platform/pole_tekstowe.h"
-#include "platform/praca_startowa.h"
 #include "platform/siatka.h"
-#include "platform/sterta.h"
 
-#include <QBackingStore>
 #include <QColorDialog>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -32,8 +29,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <malloc.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,7 +39,6 @@ class TestPlatformy : public QObject
     Q_OBJECT
 
 private slots:
-    void stertaPrzygotowana();
     void sciezkaBezWzgleduNaWielkoscLiter_data();
     void sciezkaBezWzgleduNaWielkoscLiter();
     void odczytRekordu_data();
@@ -70,13 +64,10 @@ private slots:
     void zapamietanieFolderuBezAdmini();
     void programyIDokumentyQt_data();
     void programyIDokumentyQt();
-    void modulDrukuISieci();
-    void uszkodzonyModul_data();
-    void uszkodzonyModul();
+    void drukDoPdf();
+    void wtyczkiJakWProgramie();
     void rodzinaCzcionki_data();
     void rodzinaCzcionki();
-    void pracaStartowa();
-    void buforOknaPrzygotowany();
     void czcionkaIKolorWJednymOknie_data();
     void czcionkaIKolorWJednymOknie();
 };
@@ -572,16 +563,12 @@ void TestPlatformy::programyIDokumentyQt()
     qputenv("PATH", sciezka);
 }
 
-void TestPlatformy::modulDrukuISieci()
+void TestPlatformy::drukDoPdf()
 {
-    // The module as built beside the program, loaded as the program loads it.
-    QString blad;
-    const DrukISiec *modul = WczytajModulDrukuISieci(QStringLiteral(RAZARAD_MODUL_DRUKU), &blad);
-    QVERIFY2(modul, qPrintable(blad));
-    QCOMPARE(modul->wersja, DrukISiec::Wersja);
+    // The job on the printer the print dialog hands over for a PDF file.
     const FolderTestowy folder(false);
     const QString pdf = QDir::current().filePath(QStringLiteral("próba.pdf"));
-    ZadanieWydrukuQt zadanie{std::unique_ptr<Drukarka>(modul->DrukarkaPdf(pdf))};
+    ZadanieWydrukuQt zadanie{Druk::DrukarkaPdf(pdf)};
     zadanie.czcionka().nazwa = QStringLiteral("Arial");
     zadanie.czcionka().wysokosc = 50;
     zadanie.Rozpocznij();
@@ -592,37 +579,31 @@ void TestPlatformy::modulDrukuISieci()
     QVERIFY(plik.read(5) == "%PDF-");
 }
 
-void TestPlatformy::uszkodzonyModul_data()
-{
-    QTest::addColumn<QString>("rodzaj");
-    QTest::newRow("missing") << "brak";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("damaged") << "uszkodzony";
-    QTest::newRow("another library") << "inna";
-}
 
-void TestPlatformy::uszkodzonyModul()
+
+// The plugins as built beside the program, loaded as the program loads them: each gives its interface.
+void TestPlatformy::wtyczkiJakWProgramie()
 {
-    QFETCH(QString, rodzaj);
-    const FolderTestowy folder(false);
-    QString plik = QDir::current().filePath(QStringLiteral("razarad-druk-siec.so"));
-    if (rodzaj == QLatin1String("folder")) {
-        QVERIFY(QDir::current().mkdir(QStringLiteral("razarad-druk-siec.so")));
-    } else if (rodzaj == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(plik).constData(), 0600), 0);
-    } else if (rodzaj == QLatin1String("uszkodzony")) {
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x7f\x45LF", 4) + QByteArray(300, '\x01'));
-    } else if (rodzaj == QLatin1String("inna")) {
-        plik = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
-        QVERIFY(QFileInfo(plik).isFile());
-    }
-    // No hang on the FIFO, no crash, and a reason to show.
+    QPluginLoader siec(QStringLiteral(RAZARAD_WTYCZKA_SIECI));
+    const Pobieranie *pobieranie = qobject_cast<Pobieranie *>(siec.instance());
+    QVERIFY2(pobieranie, qPrintable(siec.errorString()));
+    QByteArray dane;
     QString blad;
-    QVERIFY(!WczytajModulDrukuISieci(plik, &blad));
-    QVERIFY(!blad.isEmpty());
+    QVERIFY(!pobieranie->Pobierz(QStringLiteral("ftp://example.com/"), 1000, 1024, true, &dane, &blad));
+    QCOMPARE(blad, QStringLiteral("to nie jest adres http ani https"));
+
+    QPluginLoader arkusz(QStringLiteral(RAZARAD_WTYCZKA_ARKUSZA));
+    const SkoroszytXlsx *skoroszyt = qobject_cast<SkoroszytXlsx *>(arkusz.instance());
+    QVERIFY2(skoroszyt, qPrintable(arkusz.errorString()));
+    TabelaArkusza tabela;
+    tabela.nazwaArkusza = QStringLiteral("Odsetki");
+    tabela.naglowki = QStringList{QStringLiteral("Kwota")};
+    tabela.wiersze = {{KomorkaArkusza::Kwota(123456)}};
+    QVERIFY2(skoroszyt->ZbudujXlsx(tabela, 0, &dane, &blad), qPrintable(blad));
+    QVERIFY(dane.startsWith("PK\x03\x04"));
+
+    // One plugin is not the other.
+    QVERIFY(!qobject_cast<SkoroszytXlsx *>(siec.instance()));
 }
 
 void TestPlatformy::rodzinaCzcionki_data()
@@ -651,55 +632,6 @@ void TestPlatformy::rodzinaCzcionki()
     QCOMPARE(RodzinaCzcionki(zadana), oczekiwana);
     // Asking for the resolved family draws with the very face the form's name gave.
     QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(zadana), 12)).family(), QFontInfo(QFont(zadana, 12)).family());
-}
-
-// The heap is taken ahead and its pages mapped on the side; what the program writes there meanwhile
-// stays as written, what it frees there stays in the heap while the pages are read, and once finished
-// the heap gives it back. First of the tests: later ones leave large free blocks inside the heap,
-// which would serve the blocks taken ahead instead of its end.
-void TestPlatformy::stertaPrzygotowana()
-{
-    constexpr std::size_t zapas = 8 * 1024 * 1024;
-    constexpr int bloki = 64;
-    constexpr std::size_t blok = 64 * 1024; // under the mapping threshold: from the heap
-    const auto strona = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto koniecSterty = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
-    const auto zapiszBloki = [&] {
-        std::vector<unsigned char *> zapisane;
-        for (int i = 0; i < bloki; ++i) {
-            zapisane.push_back(static_cast<unsigned char *>(std::malloc(blok)));
-            std::memset(zapisane.back(), i + 1, blok);
-        }
-        return zapisane;
-    };
-    const auto zmapowane = [strona](std::uintptr_t od, std::uintptr_t doStrony) {
-        std::vector<unsigned char> strony((doStrony - od) / strona);
-        return mincore(reinterpret_cast<void *>(od), doStrony - od, strony.data()) == 0 &&
-               std::all_of(strony.begin(), strony.end(), [](unsigned char m) { return m & 1; });
-    };
-
-    PrzygotowanieSterty sterta(zapas);
-    if (!sterta.rozpoczete())
-        QSKIP("AddressSanitizer's allocator: nothing is prepared");
-    const auto [od, doStrony] = sterta.strony();
-    QVERIFY(doStrony - od >= zapas - 2 * blok);
-    const std::vector<unsigned char *> zapisane = zapiszBloki();
-    // Most are carved from the pages prepared (a few may fill free room elsewhere in the heap).
-    QVERIFY(std::count_if(zapisane.begin(), zapisane.end(), [od = od, doStrony = doStrony](unsigned char *b) {
-                return reinterpret_cast<std::uintptr_t>(b) >= od &&
-                       reinterpret_cast<std::uintptr_t>(b) < doStrony;
-            }) >= bloki / 2);
-    for (int i = 0; i < bloki; ++i) {
-        QVERIFY(std::all_of(zapisane[i], zapisane[i] + blok, [i](unsigned char b) { return b == i + 1; }));
-        std::free(zapisane[i]);
-    }
-    QVERIFY(koniecSterty() >= doStrony); // freed while the thread may still read: nothing given back
-    QTRY_VERIFY(zmapowane(od, doStrony));
-
-    sterta.zakoncz();
-    sterta.zakoncz();
-    malloc_trim(0); // whatever the C library's threshold has grown to meanwhile
-    QVERIFY(koniecSterty() < doStrony);
 }
 
 void TestPlatformy::czcionkaIKolorWJednymOknie_data()
@@ -756,93 +688,4 @@ void TestPlatformy::czcionkaIKolorWJednymOknie()
 }
 
 QTEST_MAIN(TestPlatformy)
-// The start-up steps run in their order on one side thread, which is waited for however it ends; the
-// font step leaves the font database whole.
-void TestPlatformy::pracaStartowa()
-{
-    std::vector<std::thread::id> watki;
-    {
-        PracaStartowa praca({[&] { watki.push_back(std::this_thread::get_id()); },
-                             WczytajKonfiguracjeCzcionek,
-                             [&] { watki.push_back(std::this_thread::get_id()); }});
-        QVERIFY(praca.rozpoczeta());
-        praca.zaczekaj();
-        praca.zaczekaj();
-    }
-    QCOMPARE(watki.size(), size_t(2));
-    QCOMPARE(watki.front(), watki.back());
-    QVERIFY(watki.front() != std::this_thread::get_id());
-    {
-        PracaStartowa bezCzekania({WczytajKonfiguracjeCzcionek}); // its destructor waits
-    }
-    QVERIFY(!PracaStartowa({}).rozpoczeta());
-    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
-    QCOMPARE(QFontInfo(QFont(RodzinaCzcionki(QStringLiteral("Arial")))).family(),
-             QStringLiteral("Liberation Sans"));
-}
-
-// A window whose buffer was made and mapped ahead draws its first frame whole and exactly as one
-// left to Qt; a window not shown is left alone.
-void TestPlatformy::buforOknaPrzygotowany()
-{
-    const auto zbuduj = [](QWidget &okno) {
-        okno.setFixedSize(420, 300);
-        okno.setAutoFillBackground(true);
-        auto *etykieta = new QLabel(QStringLiteral("Odsetki ustawowe za opóźnienie"), &okno);
-        etykieta->setGeometry(10, 10, 300, 20);
-        auto *pole = new QLineEdit(QStringLiteral("12 345,67"), &okno);
-        pole->setFocusPolicy(Qt::NoFocus);   // the active window's edit would show its cursor
-        pole->setGeometry(10, 260, 200, 24); // in the buffer's last pages, mapped first
-    };
-    const auto pierwszaKlatka = [](QWidget &okno) {
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QTRY_VERIFY(okno.backingStore() && okno.backingStore()->paintDevice());
-        QCoreApplication::processEvents();
-    };
-    QWidget zwykle, przygotowane;
-    zbuduj(zwykle);
-    zbuduj(przygotowane);
-    zwykle.show();
-    pierwszaKlatka(zwykle);
-    int poKlatce = 0;
-    PoPierwszejKlatce poPierwszej(&przygotowane, [&] {
-        ++poKlatce;
-        QVERIFY(przygotowane.backingStore()->paintDevice()); // after the paint, not before it
-    });
-    przygotowane.show();
-    {
-        PrzygotowanieBuforaOkna bufor(&przygotowane);
-        QVERIFY(bufor.rozpoczete());
-        QCOMPARE(przygotowane.backingStore()->size(), przygotowane.size());
-        QCOMPARE(poKlatce, 0);
-        pierwszaKlatka(przygotowane);
-    }
-    QTRY_COMPARE(poKlatce, 1);
-    przygotowane.repaint();
-    QCoreApplication::processEvents();
-    QCOMPARE(poKlatce, 1);
-    const auto obraz = [](QWidget &okno) {
-        return static_cast<QImage *>(okno.backingStore()->paintDevice())->copy();
-    };
-    QCOMPARE(obraz(przygotowane), obraz(zwykle));
-
-    // Resized while its buffer is still being mapped, the window lets go of that buffer only once the
-    // thread is done with it, and draws at its new size.
-    QWidget duze;
-    duze.resize(2400, 1800);
-    duze.show();
-    {
-        PrzygotowanieBuforaOkna bufor(&duze);
-        QVERIFY(bufor.rozpoczete());
-        duze.resize(300, 200);
-        QTRY_COMPARE(duze.backingStore()->size(), QSize(300, 200));
-    }
-
-    QWidget ukryte;
-    zbuduj(ukryte);
-    QVERIFY(!PrzygotowanieBuforaOkna(&ukryte).rozpoczete());
-    QVERIFY(!PrzygotowanieBuforaOkna(nullptr).rozpoczete());
-    QVERIFY(!PrzygotowanieBuforaOkna(ukryte.findChild<QLabel *>()).rozpoczete());
-}
-
 #include "tst_platforma.moc"

@@ -39,8 +39,7 @@ public:
             return OtworzDialogWydruku(rodzic, opcje);
         if (!plikPdf.isEmpty()) {
             // What the dialog hands over when the user chooses a PDF file.
-            return std::make_unique<ZadanieWydrukuQt>(
-                std::unique_ptr<Drukarka>(razarad_druk_i_siec()->DrukarkaPdf(plikPdf)));
+            return std::make_unique<ZadanieWydrukuQt>(Druk::DrukarkaPdf(plikPdf));
         }
         if (wydrukiDoAnulowania > 0) {
             --wydrukiDoAnulowania;

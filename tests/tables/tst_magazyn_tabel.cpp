@@ -3,10 +3,16 @@
 #include "platform/bledy.h"
 #include "tables/magazyn_tabel.h"
 
+#include "platform/blokada.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QtTest>
+#include <csignal>
 #include <functional>
+#include <future>
+#include <sys/resource.h>
 
 class TestMagazynuTabel : public QObject
 {
@@ -14,12 +20,14 @@ class TestMagazynuTabel : public QObject
 
 private slots:
     void brakujacePliki();
+    void plikUtworzonyPodczasCzekania();
     void tabela();
     void krotkiPlikTabeli();
     void numerWiersza_data();
     void numerWiersza();
     void nazwy();
     void kolor();
+    void brakFolderuRazarad_data();
     void brakFolderuRazarad();
     void dwieStacje_data();
     void dwieStacje();
@@ -44,6 +52,25 @@ void TestMagazynuTabel::brakujacePliki()
     QByteArray nazwy(310, '\0');
     nazwy.replace(31, 31, OczekiwanePole(30, "Razarad umowne"));
     QCOMPARE(CzytajPlik(f.plik("RAZARAD/nazwy.dat")), nazwy);
+}
+
+// Another workstation holds the lock while this one finds table 3 missing, makes it and lets go: the
+// table it made stays, and only the files still missing are created.
+void TestMagazynuTabel::plikUtworzonyPodczasCzekania()
+{
+    FolderTestowy f;
+    MagazynTabel m(f.sciezka());
+    QLockFile inna(BlokadaZapisu::PlikBlokady(m.plik(PlikTabeli(3))));
+    QVERIFY(inna.tryLock());
+    auto tworzenie = std::async(std::launch::async, [&m] { m.UtworzBrakujaceTabele(); });
+    // Still waiting for the lock: nothing is made yet.
+    QCOMPARE(tworzenie.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    QVERIFY(!QFile::exists(f.plik("RAZARAD/razarad1.dat")));
+    ZapiszPlik(f.plik("RAZARAD/razarad3.dat"), "tabela innego stanowiska");
+    inna.unlock();
+    tworzenie.get();
+    QCOMPARE(CzytajPlik(f.plik("RAZARAD/razarad3.dat")), QByteArray("tabela innego stanowiska"));
+    QCOMPARE(CzytajPlik(f.plik("RAZARAD/razarad1.dat")), QByteArray(9600, '\0'));
 }
 
 void TestMagazynuTabel::tabela()
@@ -140,15 +167,43 @@ void TestMagazynuTabel::kolor()
     QCOMPARE(m.CzytajKolor(6), QColor(0xAA, 0xBB, 0xCC));
 }
 
+void TestMagazynuTabel::brakFolderuRazarad_data()
+{
+    QTest::addColumn<bool>("pelnyDysk");
+    QTest::newRow("no RAZARAD folder") << false;
+    QTest::newRow("disk full") << true;
+}
+
+// Neither the lock file nor the table can be made: the caller gets the table file's own message,
+// and nothing is left behind.
 void TestMagazynuTabel::brakFolderuRazarad()
 {
-    FolderTestowy f(false);
-    try {
-        MagazynTabel(f.sciezka()).UtworzBrakujaceKolory();
-        QFAIL("files were created without their folder");
-    } catch (const BladWeWy &) {
+    QFETCH(bool, pelnyDysk);
+    FolderTestowy f(pelnyDysk);
+    MagazynTabel m(f.sciezka());
+    QString tekst;
+    rlimit stary{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &stary), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    if (pelnyDysk) {
+        rlimit limit = stary;
+        limit.rlim_cur = 1; // smaller than the lock file
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    QVERIFY(QDir(f.sciezka()).isEmpty());
+    try {
+        m.UtworzBrakujaceTabele();
+    } catch (const BladWeWy &b) {
+        tekst = b.tekst();
+    }
+    setrlimit(RLIMIT_FSIZE, &stary);
+    std::signal(SIGXFSZ, sygnal);
+    QCOMPARE(tekst, (pelnyDysk ? QStringLiteral("Disk full\n") : QStringLiteral("File not found\n")) +
+                        f.plik("RAZARAD/razarad1.dat"));
+    QCOMPARE(QDir(f.sciezka()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             pelnyDysk ? QStringList({"Admini", "FONT", "RAZARAD"}) : QStringList());
+    if (pelnyDysk)
+        QCOMPARE(QDir(f.plik("RAZARAD")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
 }
 
 namespace {

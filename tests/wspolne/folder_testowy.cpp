@@ -1,14 +1,12 @@
 #include "folder_testowy.h"
 
-#include "memory/arkusz_xlsx.h"
-#include "platform/druk_i_siec.h"
-
 #include <QDir>
 #include <QFile>
+#include <QtPlugin>
 
-// The tests have the modules' code linked in instead of the modules beside the program.
-static const bool ModulyPodane =
-    (UstawModulDrukuISieci(razarad_druk_i_siec()), UstawModulArkusza(razarad_arkusz()), true);
+// The tests have the plugins' code linked in instead of the plugins beside the program.
+Q_IMPORT_PLUGIN(PobieranieQt)
+Q_IMPORT_PLUGIN(SkoroszytXlsxQt)
 
 FolderTestowy::FolderTestowy(bool zPodfolderami) : m_poprzedni(QDir::currentPath())
 {

@@ -1,6 +1,5 @@
-// The module that writes spreadsheet files with libxlsxwriter: loaded on first use, since the library
-// and what it links (its zip writer, OpenSSL's libcrypto) cost every start several milliseconds.
-#include "memory/arkusz_xlsx.h"
+// The plugin razarad-arkusz.so: the spreadsheet file built with libxlsxwriter.
+#include "memory/skoroszyt_xlsx.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,7 +75,7 @@ private:
 
 const QString BrakMiejsca = QStringLiteral("Nie można utworzyć arkusza XLSX: brak miejsca na dysku.");
 
-// A failure inside the module; it leaves the module as a message.
+// A failure while building the file; it leaves ZbudujXlsx as a message.
 struct BladArkusza
 {
     QString tekst;
@@ -236,7 +235,21 @@ void Zapisz(lxw_worksheet *arkusz, Skoroszyt &s, const TabelaArkusza &t)
     worksheet_freeze_panes(arkusz, 1, 0);
 }
 
-bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane, QString *blad)
+} // namespace
+
+class SkoroszytXlsxQt : public QObject, public SkoroszytXlsx
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID IidSkoroszytuXlsx)
+    Q_INTERFACES(SkoroszytXlsx)
+
+public:
+    bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
+                    QString *blad) const override;
+};
+
+bool SkoroszytXlsxQt::ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
+                                 QString *blad) const
 {
     const LiczbyWLokalizacjiC liczby;
     try {
@@ -272,10 +285,4 @@ bool ZbudujXlsx(const TabelaArkusza &tabela, qint64 utworzono, QByteArray *dane,
     }
 }
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT const ModulArkusza *razarad_arkusz()
-{
-    static const ModulArkusza modul{ModulArkusza::Wersja, ZbudujXlsx};
-    return &modul;
-}
+#include "skoroszyt_xlsx.moc"
