@@ -37,10 +37,14 @@ void UtworzOknaPomocnicze(Okna &o)
     Utworz(o, o.logowania);
 }
 
-void OtworzOkno(OknoPomocnicze *okno)
+void OtworzOkno(OknoPomocnicze *okno, QWidget *nad)
 {
     if (!okno)
         return;
+    // A window of its own still, but owned by the one it serves now, so Qt names that one as its
+    // transient parent; a window opened from several places follows the one that opened it last.
+    if (nad && okno->parentWidget() != nad->window())
+        okno->setParent(nad->window(), okno->windowFlags());
     okno->setEnabled(true);
     // The handler writes into the form, so the form exists before it runs again.
     okno->ZbudujForme();

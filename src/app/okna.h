@@ -35,8 +35,10 @@ void UtworzOknaPomocnicze(Okna &o);
 // Ties the issuer window and the notepad to the main window (its print mode, printouts and base folder).
 void PodlaczOkna(Okna &o);
 
-// Enable, build the form when not yet built, run the creation handler again, show modeless.
-void OtworzOkno(OknoPomocnicze *okno);
+// Enable, build the form when not yet built, run the creation handler again, show modeless. With
+// `nad`, a dialog of the window `nad` is in: the window manager keeps it above that window (X11
+// WM_TRANSIENT_FOR, the Wayland xdg parent), after a print preview too and when that window is clicked.
+void OtworzOkno(OknoPomocnicze *okno, QWidget *nad = nullptr);
 
 // The notepad with a text file under the base folder and a caption.
 void OtworzNotatnik(const QString &plik, const QString &tytul);

@@ -254,7 +254,7 @@ void Tpodatkowe_f::sb3Click()
     if (!m_wynik)
         return;
     m_glowne->TrybWydruku = 4;
-    OtworzOkno(okna().firma);
+    OtworzOkno(okna().firma, this);
 }
 
 void Tpodatkowe_f::Drukuj(bool podglad)
