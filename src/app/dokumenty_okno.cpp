@@ -126,6 +126,8 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     const int szerokosci[KolumnySiatkiFaktur] = {120, 84, 76, 76, 76, 76, 76, 36, 76, 92, 140};
     for (int k = 0; k < KolumnySiatkiFaktur; ++k)
         t->setColumnWidth(k, szerokosci[k]);
+    // A header the face of the desktop makes wider than its column widens it, at the cost of the notes.
+    DopasujKolumnyDoNaglowkow(t, KolumnySiatkiFaktur - 1);
     t->verticalHeader()->setDefaultSectionSize(18);
     t->setTabKeyNavigation(false);
     // The result columns are the program's: grey and not editable (a paste skips them too).
@@ -152,6 +154,7 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     const int podglad[] = {44, 150, 90, 104, 96, 96};
     for (int k = 0; k < 6; ++k)
         m_ui->podglad->setColumnWidth(k, podglad[k]);
+    DopasujKolumnyDoNaglowkow(m_ui->podglad);
     m_ui->bledyimportu->setWordWrap(true);
     m_ui->bledyimportu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->Panel3->hide();

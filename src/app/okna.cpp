@@ -9,7 +9,10 @@
 #include "platform/pliki.h"
 #include "platform/siatka.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
+#include <algorithm>
 
 Okna &okna()
 {
@@ -75,6 +78,23 @@ void PodlaczOkna(Okna &o)
     }
     if (Tlogowania_f *notatnik = o.logowania)
         notatnik->UstalKatalogBazy = [notatnik] { return UstalKatalogBazy(FolderRoboczy(), notatnik); };
+}
+
+void DopasujKolumnyDoNaglowkow(QTableView *tabela, int zapas, int minimum)
+{
+    QHeaderView *naglowek = tabela->horizontalHeader();
+    naglowek->ensurePolished();
+    int dodane = 0;
+    for (int k = 0; k < naglowek->count(); ++k) {
+        const int potrzeba = naglowek->sectionSizeHint(k);
+        if (k != zapas && potrzeba > naglowek->sectionSize(k)) {
+            dodane += potrzeba - naglowek->sectionSize(k);
+            naglowek->resizeSection(k, potrzeba);
+        }
+    }
+    if (zapas >= 0 && zapas < naglowek->count())
+        naglowek->resizeSection(zapas, std::max({minimum, naglowek->sectionSizeHint(zapas),
+                                                 naglowek->sectionSize(zapas) - dodane}));
 }
 
 void OtworzNotatnik(const QString &plik, const QString &tytul)

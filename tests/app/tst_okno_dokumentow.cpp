@@ -6,6 +6,7 @@
 // 2024-02-01; the document is dated 2024-02-29.
 #include "czytnik_xlsx.h"
 #include "dialog_wydruku.h"
+#include "naglowki_siatek.h"
 #include "wydruki_testowe.h"
 
 #include "app/dokumenty_okno.h"
@@ -105,6 +106,7 @@ private slots:
     void listaPrzyKoncuProgramu_data();
     void listaPrzyKoncuProgramu();
     void przedawnienie();
+    void naglowki();
     void wydrukPrzezDialog();
     void zapiszPdf();
 };
@@ -421,9 +423,10 @@ void TestOknaDokumentow::przedawnienie()
     u.sb1->click();
     QCOMPARE(t.skrypt.komunikaty.size(), 1);
     const QString uwaga = t.skrypt.komunikaty.last().tekst;
-    QVERIFY2(uwaga.startsWith(QStringLiteral("Przedawnienie na dzień 2024-02-29 (art. 118 KC")), qPrintable(uwaga));
-    QVERIFY(uwaga.contains(QStringLiteral(
-        "- faktura FV/S: należność i odsetki przedawnione z końcem 2023 r. (art. 118 KC)\r")));
+    QVERIFY2(uwaga.startsWith(QStringLiteral("Przedawnienie na dzień 2024-02-29 (art. 118 KC")),
+             qPrintable(uwaga));
+    QVERIFY(uwaga.contains(
+        QStringLiteral("- faktura FV/S: należność i odsetki przedawnione z końcem 2023 r. (art. 118 KC)\r")));
     QVERIFY(uwaga.contains(QStringLiteral("- faktura FV/U: odsetki za dni przed 2021-01-01 przedawnione")));
     QVERIFY(!uwaga.contains(QStringLiteral("FV/T")));
     // The grid says it too, and the document may still be made.
@@ -435,6 +438,16 @@ void TestOknaDokumentow::przedawnienie()
     u.sb1->click();
     QCOMPARE(t.skrypt.komunikaty.size(), 2);
     QVERIFY(!t.skrypt.komunikaty.last().tekst.contains(QStringLiteral("FV/S")));
+}
+
+void TestOknaDokumentow::naglowki()
+{
+    OknaWydrukow t;
+    Ui::Tdokumenty_f &u = *Otworz(t).ui();
+    QCOMPARE(UcieteNaglowki(u.faktury), QStringList());
+    QCOMPARE(UcieteNaglowki(u.podglad), QStringList());
+    // The grid keeps its width: no column passes its right edge.
+    QVERIFY(u.faktury->horizontalHeader()->length() <= u.faktury->viewport()->width());
 }
 
 void TestOknaDokumentow::wydrukPrzezDialog()
