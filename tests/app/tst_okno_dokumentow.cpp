@@ -539,6 +539,12 @@ void TestOknaDokumentow::wydrukPrzezDialog()
              qPrintable(drugi.nazwaPoczatkowa));
     QCOMPARE(TekstPdf(zPodgladu), tekst);
 
+    // Above the document window, and closed with it.
+    u.sb3->click();
+    QCOMPARE(t.firma->parentWidget(), &okno);
+    u.sb8->click();
+    QVERIFY(!t.firma->isVisible());
+
     // The issuer window shows the recipient again for the other printouts.
     t.okno->TrybWydruku = 1;
     t.firma->FormCreate();
