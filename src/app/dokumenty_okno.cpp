@@ -73,6 +73,8 @@ Tdokumenty_f::Tdokumenty_f(Todsetki_f *glowne)
     const int szerokosci[KolumnySiatkiFaktur] = {120, 84, 76, 76, 76, 76, 76, 36, 76, 92, 140};
     for (int k = 0; k < KolumnySiatkiFaktur; ++k)
         t->setColumnWidth(k, szerokosci[k]);
+    // A header the face of the desktop makes wider than its column widens it, at the cost of the notes.
+    DopasujKolumnyDoNaglowkow(t, KolumnySiatkiFaktur - 1);
     t->verticalHeader()->setDefaultSectionSize(18);
     t->setTabKeyNavigation(false);
     // The result columns are the program's: grey and not editable (a paste skips them too).
@@ -267,6 +269,7 @@ void Tdokumenty_f::sb1Click()
     dane.rekompensata = m_ui->rekompensata->isChecked();
     const QString dodnia = m_ui->dodnia->text().trimmed();
     dane.doDnia = dodnia.isEmpty() ? *dataDokumentu : dodnia;
+    dane.dataDokumentu = *dataDokumentu;
     dane.zrodlo.tabela = StawkiTabeliDokumentu(m_tabele[i], m_glowne->Magazyn());
     dane.zrodlo.dataDzisiejsza = m_glowne->DataDzisiejsza;
     const WynikNoty wynik = WyliczNote(dane, WczytajKursyEuro(m_glowne->KatalogBazy));
@@ -292,6 +295,10 @@ void Tdokumenty_f::sb1Click()
     PokazSumy();
     for (QAbstractButton *b : {m_ui->sb2, m_ui->sb3, m_ui->sb4, m_ui->sb9})
         b->setEnabled(true);
+    // Before any document is made of them: the invoices whose claim or interest is time-barred.
+    const QString przedawnienie = OstrzezeniePrzedawnienia(*m_pozycje, Rodzaj(), *dataDokumentu);
+    if (!przedawnienie.isEmpty())
+        Uwaga(przedawnienie);
 }
 
 void Tdokumenty_f::PokazSumy()
@@ -393,8 +400,7 @@ std::optional<DokumentDoDruku> Tdokumenty_f::Dokument(bool zWierzycielem,
     d.rachunek = rachunek.cyfry;
     d.terminDni = m_ui->termindni->value();
     d.doDnia = m_doDnia;
-    d.tabela = m_tabela.nazwa;
-    d.handlowa = m_tabela.handlowa;
+    d.odsetki = OdsetkiTabeli(m_tabela);
     d.zRekompensata = m_zRekompensata;
     d.pozycje = *m_pozycje;
     return d;
@@ -405,7 +411,7 @@ void Tdokumenty_f::sb3Click()
     if (!Dokument(true, {}))
         return;
     m_glowne->TrybWydruku = 5;
-    OtworzOkno(okna().firma);
+    OtworzOkno(okna().firma, this);
 }
 
 void Tdokumenty_f::Drukuj(bool podglad)

@@ -9,7 +9,10 @@
 #include "platform/pliki.h"
 #include "platform/siatka.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
+#include <algorithm>
 
 Okna &okna()
 {
@@ -37,10 +40,14 @@ void UtworzOknaPomocnicze(Okna &o)
     Utworz(o, o.logowania);
 }
 
-void OtworzOkno(OknoPomocnicze *okno)
+void OtworzOkno(OknoPomocnicze *okno, QWidget *nad)
 {
     if (!okno)
         return;
+    // A window of its own still, but owned by the one it serves now, so Qt names that one as its
+    // transient parent; a window opened from several places follows the one that opened it last.
+    if (nad && okno->parentWidget() != nad->window())
+        okno->setParent(nad->window(), okno->windowFlags());
     okno->setEnabled(true);
     // The handler writes into the form, so the form exists before it runs again.
     okno->ZbudujForme();
@@ -71,6 +78,23 @@ void PodlaczOkna(Okna &o)
     }
     if (Tlogowania_f *notatnik = o.logowania)
         notatnik->UstalKatalogBazy = [notatnik] { return UstalKatalogBazy(FolderRoboczy(), notatnik); };
+}
+
+void DopasujKolumnyDoNaglowkow(QTableView *tabela, int zapas, int minimum)
+{
+    QHeaderView *naglowek = tabela->horizontalHeader();
+    naglowek->ensurePolished();
+    int dodane = 0;
+    for (int k = 0; k < naglowek->count(); ++k) {
+        const int potrzeba = naglowek->sectionSizeHint(k);
+        if (k != zapas && potrzeba > naglowek->sectionSize(k)) {
+            dodane += potrzeba - naglowek->sectionSize(k);
+            naglowek->resizeSection(k, potrzeba);
+        }
+    }
+    if (zapas >= 0 && zapas < naglowek->count())
+        naglowek->resizeSection(zapas, std::max({minimum, naglowek->sectionSizeHint(zapas),
+                                                 naglowek->sectionSize(zapas) - dodane}));
 }
 
 void OtworzNotatnik(const QString &plik, const QString &tytul)

@@ -11,6 +11,7 @@
 #include "print/czcionki.h"
 #include "print/firma.h"
 
+class QTableView;
 class Todsetki_f;
 
 // The windows of the running program; null where a window was not created (tests).
@@ -35,8 +36,15 @@ void UtworzOknaPomocnicze(Okna &o);
 // Ties the issuer window and the notepad to the main window (its print mode, printouts and base folder).
 void PodlaczOkna(Okna &o);
 
-// Enable, build the form when not yet built, run the creation handler again, show modeless.
-void OtworzOkno(OknoPomocnicze *okno);
+// Enable, build the form when not yet built, run the creation handler again, show modeless. With
+// `nad`, a dialog of the window `nad` is in: the window manager keeps it above that window (X11
+// WM_TRANSIENT_FOR, the Wayland xdg parent), after a print preview too and when that window is clicked.
+void OtworzOkno(OknoPomocnicze *okno, QWidget *nad = nullptr);
+
+// Widens each column of `tabela` whose header text would be cut to what the header needs, and takes the
+// width added from the column `zapas` (never below what its own header needs, nor below `minimum`), so
+// the grid keeps its width.
+void DopasujKolumnyDoNaglowkow(QTableView *tabela, int zapas = -1, int minimum = 0);
 
 // The notepad with a text file under the base folder and a caption.
 void OtworzNotatnik(const QString &plik, const QString &tytul);

@@ -18,6 +18,7 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 
@@ -76,6 +77,15 @@ Tpodatkowe_f::Tpodatkowe_f(Todsetki_f *glowne)
     m_ui->wplaty->setTabKeyNavigation(false);
     Naglowki(m_ui->okresy, NaglowkiOkresowPodatkowych(), {78, 78, 44, 90, 56, 90});
     Naglowki(m_ui->zaliczenie, NaglowkiWplatPodatkowych(), {76, 70, 70, 66, 72, 72, 62});
+    // Set in pixels for the design font: a wider face on the desktop widens a column rather than cut its
+    // header; the payments' grid takes the room from its dates, which keep room for a whole date.
+    DopasujKolumnyDoNaglowkow(m_ui->okresy);
+    DopasujKolumnyDoNaglowkow(m_ui->wplaty);
+    m_ui->zaliczenie->ensurePolished();
+    DopasujKolumnyDoNaglowkow(
+        m_ui->zaliczenie, 0,
+        m_ui->zaliczenie->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31 ")) +
+            2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
 
     // Amounts as in the main window's `kwota`, the payment grid as the partial-payments window's.
     UstawPoleKwoty(m_ui->zaleglosc);
@@ -175,6 +185,7 @@ void Tpodatkowe_f::WyczyscWynik()
         pole->clear();
     m_ui->opis->clear();
     m_ui->nadzien->clear();
+    m_ui->Label10->setText(QStringLiteral("Odsetki dokładnie"));
     m_ui->sb2->setEnabled(false);
     m_ui->sb3->setEnabled(false);
 }
@@ -206,7 +217,12 @@ void Tpodatkowe_f::sb1Click()
         Wiersz(zaliczenie, i, KolumnyWplatyPodatkowej(w.wplaty[i]), 1);
 
     m_ui->dni->setText(QString::number(w.dni));
-    m_ui->suma->setText(TekstDokladny(w.odcinki.last().suma));
+    // With part payments the exact sum is that of the stretch after the last one, as the printout says.
+    const OdcinekOdsetek &ostatni = w.odcinki.last();
+    m_ui->suma->setText(TekstDokladny(ostatni.suma));
+    if (!w.wplaty.isEmpty() && ostatni.dni > 0)
+        m_ui->Label10->setText(
+            QStringLiteral("Odsetki dokładnie\n%1 – %2").arg(Tekst(ostatni.od), Tekst(ostatni.doDnia)));
     m_ui->odsetki->setText(TekstGroszy(w.odsetki));
     m_ui->pozostala->setText(TekstGroszy(w.zaleglosc));
     m_ui->razem->setText(TekstGroszy(w.razem()));
@@ -254,7 +270,7 @@ void Tpodatkowe_f::sb3Click()
     if (!m_wynik)
         return;
     m_glowne->TrybWydruku = 4;
-    OtworzOkno(okna().firma);
+    OtworzOkno(okna().firma, this);
 }
 
 void Tpodatkowe_f::Drukuj(bool podglad)

@@ -96,7 +96,7 @@ void Todsetki_f::SpeedButton4Click()
 void Todsetki_f::SpeedButton2Click()
 {
     TrybWydruku = 2;
-    OtworzOkno(okna().firma);
+    OtworzOkno(okna().firma, this);
 }
 
 void Todsetki_f::SpeedButton3Click()

@@ -22,7 +22,7 @@ NaglowekDokumentu NaglowekZFirmy()
 void Todsetki_f::sb18Click()
 {
     TrybWydruku = 1;
-    OtworzOkno(okna().firma);
+    OtworzOkno(okna().firma, this);
 }
 
 void Todsetki_f::Drukuj(bool podglad)

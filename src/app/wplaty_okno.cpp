@@ -256,7 +256,7 @@ void Twplaty_f::sb3Click()
     if (!m_harmonogram)
         return;
     m_glowne->TrybWydruku = 3;
-    OtworzOkno(okna().firma);
+    OtworzOkno(okna().firma, this);
 }
 
 void Twplaty_f::Drukuj(bool podglad)

@@ -389,5 +389,27 @@ QStringList WarunkiPodatkowe(const DanePodatkowe &d, const WynikPodatkowy &w)
     if (!w.wplaty.isEmpty())
         linie << QStringLiteral(
             "Wpłaty częściowe zaliczane proporcjonalnie na zaległość i odsetki (art. 55 § 2 OP).");
+    // What the interest rests on, in lines that fit the page in the body face.
+    QString stawka = QStringLiteral("art. 56 § 1");
+    if (d.stawka == RodzajStawki::Obnizona)
+        stawka +=
+            w.pierwszyDzien < QDate(2016, 1, 1) ? QStringLiteral(" i § 1a") : QStringLiteral(" i art. 56a");
+    else if (d.stawka == RodzajStawki::Podwyzszona)
+        stawka += QStringLiteral(" i art. 56b");
+    const QString op = QStringLiteral("art. 53 § 1 i %1 Ordynacji podatkowej (OP) oraz").arg(stawka);
+    if (d.rodzaj == RodzajZaleglosci::SkladkiZus)
+        linie << QStringLiteral(
+                     "Podstawa: art. 23 ust. 1 ustawy o systemie ubezpieczeń społecznych w związku z")
+              << op;
+    else
+        linie << QStringLiteral("Podstawa: ") + op;
+    linie << QStringLiteral("rozporządzenie Ministra Finansów z dnia 22 sierpnia 2005 r. w sprawie "
+                            "naliczania odsetek za zwłokę")
+          << QStringLiteral("oraz opłaty prolongacyjnej (zaległość × dni × stawka / 365).");
+    if (const std::optional<qint64> prog = ProgOdsetek(d.rodzaj, d.dataZaplaty))
+        linie << QStringLiteral("Odsetek nie nalicza się, gdy nie przekraczają %1 zł (%2).")
+                     .arg(Przecinek(*prog), d.rodzaj == RodzajZaleglosci::SkladkiZus
+                                                ? QStringLiteral("art. 23 ust. 1a ustawy systemowej")
+                                                : QStringLiteral("art. 54 § 1 pkt 5 OP"));
     return linie;
 }

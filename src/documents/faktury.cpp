@@ -181,11 +181,51 @@ WynikNoty WyliczNote(const DaneNoty &dane, const KursyEuro &kursy)
             else
                 p.rekompensata = r;
         }
+        p.przedawnienie = Przedawnienie(p, dane.dataDokumentu.isEmpty() ? *doDnia : dane.dataDokumentu);
         pozycje.append(p);
     }
     if (pozycje.isEmpty())
         return blad(PustaLista);
     return {pozycje, QString()};
+}
+
+QString Przedawnienie(const PozycjaFaktury &p, const QString &naDzien)
+{
+    const QDate dzien = Data(naDzien);
+    if (!p.zwloka() || !dzien.isValid())
+        return {};
+    // The last year whose claims are still alive on `dzien`: those that fell due in it end with the
+    // year three years later, which has not passed.
+    const int pierwszyZywy = dzien.year() - 3;
+    const int wymagalna = Data(p.koniecTerminu).addDays(1).year();
+    if (p.stan == StanFaktury::Niezaplacona && wymagalna < pierwszyZywy)
+        return QStringLiteral("należność i odsetki przedawnione z końcem %1 r. (art. 118 KC)")
+            .arg(wymagalna + 3);
+    if (Data(p.odDnia).year() < pierwszyZywy)
+        return QStringLiteral("odsetki za dni przed %1-01-01 przedawnione (art. 118 KC)").arg(pierwszyZywy);
+    return {};
+}
+
+QString OstrzezeniePrzedawnienia(const QVector<PozycjaFaktury> &pozycje, RodzajDokumentu rodzaj,
+                                 const QString &naDzien)
+{
+    QStringList linie;
+    for (const PozycjaFaktury &p : pozycje)
+        if (WDokumencie(p, rodzaj) && !p.przedawnienie.isEmpty())
+            linie << QStringLiteral("- faktura %1: %2").arg(p.numer, p.przedawnienie);
+    if (linie.isEmpty())
+        return {};
+    const int wszystkie = int(linie.size());
+    const int pokazane = 10;
+    if (wszystkie > pokazane) {
+        linie = linie.mid(0, pokazane);
+        linie << QStringLiteral("- i %1 innych").arg(wszystkie - pokazane);
+    }
+    return QStringLiteral("Przedawnienie na dzień %1 (art. 118 KC: roszczenia związane z działalnością "
+                          "gospodarczą i odsetki przedawniają się po trzech latach, z końcem roku "
+                          "kalendarzowego):\r%2\rDokument można wystawić, ale dłużnik może uchylić się od "
+                          "zapłaty przedawnionej części.")
+        .arg(naDzien, linie.join(QStringLiteral("\r")));
 }
 
 QString NazwaDokumentu(RodzajDokumentu rodzaj)
@@ -240,6 +280,8 @@ QStringList KolumnyWyniku(const PozycjaFaktury &p)
         uwagi << QStringLiteral("termin przesunięty na %1 (art. 115 KC)").arg(p.koniecTerminu);
     if (!p.bezRekompensaty.isEmpty())
         uwagi << p.bezRekompensaty;
+    if (!p.przedawnienie.isEmpty())
+        uwagi << p.przedawnienie;
     if (!p.zwloka())
         return {QString(), QString(), QString(), QString(), QString(), uwagi.join(QStringLiteral("; "))};
     return {p.odDnia,

@@ -24,6 +24,9 @@ inline const QString WezwanieDoZaplaty = QStringLiteral("Wezwanie do zapłaty");
 inline const QString PustaLista = QStringLiteral("Lista faktur jest pusta.");
 inline const QString ZlaDataDoDnia =
     QStringLiteral("Data „odsetki do dnia” musi być datą w formacie RRRR-MM-DD lub DD.MM.RRRR.");
+// The days that move a deadline (art. 115 KC), as a letter names them.
+inline const QString Sobota = QStringLiteral("sobota");
+inline const QString DzienWolny = QStringLiteral("dzień ustawowo wolny od pracy");
 // "Wiersz 3 (faktura FV/1/2024): <powód>."
 QString BladWiersza(int wiersz, const QString &numer, const QString &powod);
 } // namespace TekstyDokumentu
@@ -74,6 +77,7 @@ struct PozycjaFaktury
     // Charged only when the option is on, the invoice was late and the rule gives an amount.
     std::optional<WynikRekompensaty> rekompensata;
     QString bezRekompensaty; // why a late invoice has none although the option is on
+    QString przedawnienie;   // what of it is time-barred on the document's date (art. 118 KC); empty: nothing
 
     bool przesunieta() const { return koniecTerminu != termin; }
     bool zwloka() const { return dni > 0; }
@@ -88,6 +92,7 @@ struct DaneNoty
     bool art115 = true;
     bool rekompensata = false;
     QString doDnia;      // interest on unpaid invoices runs to this day ("RRRR-MM-DD")
+    QString dataDokumentu; // the day limitation is judged on; `doDnia` when empty
     ZrodloStawek zrodlo; // the table's rows and today's date
 };
 
@@ -99,6 +104,13 @@ struct WynikNoty
     QString komunikat;
 };
 WynikNoty WyliczNote(const DaneNoty &dane, const KursyEuro &kursy);
+
+// Limitation under art. 118 KC on the day `naDzien`: claims of a business and periodic ones (interest)
+// are barred after three years, at the end of a calendar year. The principal falls due the day after the
+// last day to pay, so an invoice unpaid is barred when the year three years after that day has ended; the
+// interest of a day when the year three years after it has ended, and all of it with its principal.
+// Empty for an invoice without delay or nothing barred.
+QString Przedawnienie(const PozycjaFaktury &p, const QString &naDzien);
 
 enum class RodzajDokumentu { Nota, Wezwanie };
 QString NazwaDokumentu(RodzajDokumentu rodzaj);
@@ -113,6 +125,11 @@ struct SumyDokumentu
     qint64 razem() const { return naleznosc + odsetki + rekompensaty; }
 };
 SumyDokumentu Sumy(const QVector<PozycjaFaktury> &pozycje, RodzajDokumentu rodzaj);
+
+// The warning the window gives before a document is made of invoices with a time-barred part: each such
+// invoice of the document with what is barred; empty when there is none.
+QString OstrzezeniePrzedawnienia(const QVector<PozycjaFaktury> &pozycje, RodzajDokumentu rodzaj,
+                                 const QString &naDzien);
 
 // The window's result columns of a row: "Odsetki od", "Odsetki do", "Dni", "Odsetki", "Rekompensata",
 // "Uwagi" (paid in time, not due yet, a deadline moved by art. 115 KC, why no compensation).

@@ -70,6 +70,31 @@ const char *Forma(qint64 n, const Formy &f)
 
 } // namespace
 
+QString KwotaListu(qint64 grosze)
+{
+    const bool minus = grosze < 0;
+    const quint64 reszta = minus ? 0 - quint64(grosze) : quint64(grosze);
+    const QString cale = QString::number(reszta / 100);
+    QString tekst;
+    for (qsizetype i = 0; i < cale.size(); ++i) {
+        if (i > 0 && (cale.size() - i) % 3 == 0)
+            tekst += QChar(SpacjaTwarda);
+        tekst += cale.at(i);
+    }
+    return (minus ? QStringLiteral("-") : QString()) + tekst + QLatin1Char(',') +
+           QStringLiteral("%1").arg(reszta % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString KwotaListuZl(qint64 grosze)
+{
+    return KwotaListu(grosze) + QChar(SpacjaTwarda) + QStringLiteral("zł");
+}
+
+QString KursListu(qint64 kurs)
+{
+    return QStringLiteral("%1,%2").arg(kurs / 10000).arg(kurs % 10000, 4, 10, QLatin1Char('0'));
+}
+
 QString KwotaSlownie(qint64 grosze)
 {
     if (grosze < 0)

@@ -26,3 +26,40 @@ QVector<WierszTabeli> StawkiTabeliDokumentu(const TabelaDokumentu &t, const Maga
         wiersze[w - 1] = {tabela.pole(0, w), tabela.pole(1, w), tabela.pole(2, w), tabela.pole(3, w)};
     return wiersze;
 }
+
+namespace {
+
+// "art. 481 § 1": the article's and the paragraph's numbers stay with their signs on a line.
+QString Niepodzielne(QString podstawa)
+{
+    for (const char *znak : {"art. ", "§ ", "ust. "})
+        podstawa.replace(QString::fromUtf8(znak), QString::fromUtf8(znak).trimmed() + QChar(u'\u00A0'));
+    return podstawa;
+}
+
+OdsetkiDokumentu Odsetki(const TabelaDokumentu &t)
+{
+    if (t.handlowa)
+        return {QStringLiteral("odsetki ustawowe za opóźnienie w transakcjach handlowych"),
+                QStringLiteral("odsetkami ustawowymi za opóźnienie w transakcjach handlowych"),
+                QStringLiteral("art. 7 ust. 1 (a gdy dłużnikiem jest podmiot publiczny – art. 8 ust. 1) "
+                               "ustawy z dnia 8 marca 2013 r. o przeciwdziałaniu nadmiernym opóźnieniom w "
+                               "transakcjach handlowych"),
+                QString()};
+    const StawkiUrzedowe ustawowe = StawkiUrzedowe::UstawoweZaOpoznienie;
+    if (t.urzedowa == ustawowe || (!t.urzedowa && t.nazwa == NazwaPrzyjaznaStawek(ustawowe)))
+        return {QStringLiteral("odsetki ustawowe za opóźnienie"),
+                QStringLiteral("odsetkami ustawowymi za opóźnienie"),
+                QStringLiteral("art. 481 § 1 i 2 Kodeksu cywilnego"), QString()};
+    return {QStringLiteral("odsetki za opóźnienie"), QStringLiteral("odsetkami za opóźnienie"),
+            QStringLiteral("art. 481 § 1 Kodeksu cywilnego"), t.nazwa};
+}
+
+} // namespace
+
+OdsetkiDokumentu OdsetkiTabeli(const TabelaDokumentu &t)
+{
+    OdsetkiDokumentu o = Odsetki(t);
+    o.podstawa = Niepodzielne(o.podstawa);
+    return o;
+}

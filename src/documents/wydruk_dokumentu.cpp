@@ -1,10 +1,13 @@
 #include "documents/wydruk_dokumentu.h"
 
+#include "calc/dni_wolne.h"
 #include "calc/liczby.h"
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,16 +34,31 @@ QVector<Kolumna> KolumnyTabeli(bool zRekompensata)
 {
     QVector<Kolumna> k{{10, 7, QStringLiteral("Lp"), QString(), true},
                        {17, 28, QStringLiteral("Nr"), QStringLiteral("faktury"), false},
-                       {45, 20, QStringLiteral("Kwota"), QStringLiteral("faktury"), true},
-                       {65, 18, QStringLiteral("Termin"), QStringLiteral("płatności"), false},
-                       {83, 17, QStringLiteral("Data"), QStringLiteral("zapłaty"), false},
-                       {100, 17, QStringLiteral("Odsetki"), QStringLiteral("od dnia"), false},
-                       {117, 17, QStringLiteral("Odsetki"), QStringLiteral("do dnia"), false},
-                       {134, 9, QStringLiteral("Dni"), QString(), true},
-                       {143, 19, QStringLiteral("Odsetki"), QString(), true}};
+                       {45, 24, QStringLiteral("Kwota"), QStringLiteral("faktury (zł)"), true},
+                       {69, 18, QStringLiteral("Termin"), QStringLiteral("płatności"), false},
+                       {87, 17, QStringLiteral("Data"), QStringLiteral("zapłaty"), false},
+                       {104, 17, QStringLiteral("Odsetki"), QStringLiteral("od dnia"), false},
+                       {121, 17, QStringLiteral("Odsetki"), QStringLiteral("do dnia"), false},
+                       {138, 9, QStringLiteral("Dni"), QString(), true},
+                       {147, 21, QStringLiteral("Odsetki"), QStringLiteral("(zł)"), true}};
     if (zRekompensata)
-        k.append({162, 19, QStringLiteral("Rekom-"), QStringLiteral("pensata"), true});
+        k.append({168, 21, QStringLiteral("Rekompensata"), QStringLiteral("(zł)"), true});
     return k;
+}
+
+// "1–3, 5, 7–9".
+QString Pozycje(const QVector<int> &numery)
+{
+    QStringList czesci;
+    for (int i = 0; i < numery.size();) {
+        int j = i;
+        while (j + 1 < numery.size() && numery[j + 1] == numery[j] + 1)
+            ++j;
+        czesci << (j == i ? QString::number(numery[i])
+                          : QStringLiteral("%1–%2").arg(numery[i]).arg(numery[j]));
+        i = j + 1;
+    }
+    return czesci.join(QStringLiteral(", "));
 }
 
 // Words joined into lines of at most `znaki` characters; a longer word is cut into pieces.
@@ -73,7 +91,12 @@ QStringList Zawin(const QString &tekst, int znaki)
 
 QString Zl(qint64 grosze)
 {
-    return TekstGroszy(grosze) + QStringLiteral(" zł");
+    return KwotaListuZl(grosze);
+}
+
+QDate Data(const QString &iso)
+{
+    return QDate::fromString(iso, Qt::ISODate);
 }
 
 class Uklad
@@ -125,6 +148,17 @@ void NaglowekTabeli(Uklad &u, const QVector<Kolumna> &kolumny)
 
 } // namespace
 
+QDate TerminZaplatyDokumentu(const DokumentDoDruku &d)
+{
+    return KoniecTerminu(Data(d.data).addDays(d.terminDni), RegulaTerminu::Art115KC);
+}
+
+QString RodzajDniaWolnego(const QDate &dzien)
+{
+    return dzien.dayOfWeek() == Qt::Saturday && !DzienWolny(dzien) ? TekstyDokumentu::Sobota
+                                                                    : TekstyDokumentu::DzienWolny;
+}
+
 QString TytulDokumentu(const DokumentDoDruku &d)
 {
     const QString nazwa = NazwaDokumentu(d.rodzaj);
@@ -155,40 +189,65 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
     u.tekst(Lewy, u.y, TytulDokumentu(d), KrojElementu::Tytul);
     u.y += 12;
 
-    const QString zRekompensata =
-        d.zRekompensata ? QStringLiteral(" oraz rekompensatą za koszty odzyskiwania należności") : QString();
+    const OdsetkiDokumentu &o = d.odsetki;
     if (nota)
-        u.akapit(QStringLiteral("Na podstawie art. 481 § 1 Kodeksu cywilnego obciążamy Państwa odsetkami za "
-                                "opóźnienie w zapłacie niżej wymienionych faktur") +
-                     zRekompensata + QLatin1Char('.'),
+        u.akapit(QStringLiteral("Na podstawie %1 obciążamy Państwa %2 od niżej wymienionych faktur, "
+                                "zapłaconych po terminie")
+                         .arg(o.podstawa, o.narzednik) +
+                     (d.zRekompensata
+                          ? QStringLiteral(", oraz rekompensatą za koszty odzyskiwania należności")
+                          : QString()) +
+                     QLatin1Char('.'),
                  znakiWiersza);
     else
-        u.akapit(QStringLiteral("Wzywamy do zapłaty należności z tytułu niżej wymienionych faktur wraz z "
-                                "odsetkami za opóźnienie naliczonymi do dnia zapłaty, a dla faktur "
-                                "niezapłaconych do dnia %1")
-                         .arg(d.doDnia) +
+        u.akapit(QStringLiteral("Wzywamy do zapłaty należności z tytułu niżej wymienionych faktur wraz z %1 "
+                                "(%2), naliczonymi dla faktur zapłaconych po terminie do dnia zapłaty, a dla "
+                                "faktur niezapłaconych do dnia %3")
+                         .arg(o.narzednik, o.podstawa, d.doDnia) +
                      (d.zRekompensata
                           ? QStringLiteral(", oraz rekompensaty za koszty odzyskiwania należności")
                           : QString()) +
                      QLatin1Char('.'),
                  znakiWiersza);
-    u.akapit(
-        QStringLiteral("Odsetki naliczono według stawek z tabeli „%1”, bez kapitalizacji, za każdy dzień "
-                       "opóźnienia.")
-            .arg(d.tabela),
-        znakiWiersza);
+    const QString naliczone = QStringLiteral("Odsetki naliczono bez kapitalizacji, za każdy dzień opóźnienia, ");
+    u.akapit(naliczone + (o.tabela.isEmpty()
+                              ? QStringLiteral("według stawek obowiązujących w kolejnych okresach.")
+                              : QStringLiteral("według stawek z tabeli „%1”.").arg(o.tabela)),
+             znakiWiersza);
     u.y += 3;
 
     const QVector<Kolumna> kolumny = KolumnyTabeli(d.zRekompensata);
     u.miejsce(16);
     NaglowekTabeli(u, kolumny);
     int lp = 0;
-    bool przesuniete = false;
+    // The rows whose deadline moved, by the kind of day it fell on; those charged no compensation.
+    QVector<int> wSobote, wDzienWolny;
+    bool bezRekompensaty = false;
+    // The compensations by their euro and the month of their rate: the rows that have them.
+    struct Grupa
+    {
+        WynikRekompensaty r;
+        QVector<int> pozycje;
+        qint64 grosze = 0;
+    };
+    QVector<Grupa> grupy;
     for (const PozycjaFaktury &p : d.pozycje) {
         if (!WDokumencie(p, d.rodzaj))
             continue;
         ++lp;
-        przesuniete = przesuniete || p.przesunieta();
+        if (p.przesunieta())
+            (RodzajDniaWolnego(Data(p.termin)) == TekstyDokumentu::Sobota ? wSobote : wDzienWolny) << lp;
+        if (p.rekompensata) {
+            auto g = std::find_if(grupy.begin(), grupy.end(), [&](const Grupa &g) {
+                return g.r.euro == p.rekompensata->euro && g.r.miesiacKursu == p.rekompensata->miesiacKursu;
+            });
+            if (g == grupy.end())
+                g = grupy.insert(grupy.end(), {*p.rekompensata, {}, 0});
+            g->pozycje << lp;
+            g->grosze += p.groszeRekompensaty();
+        }
+        const bool zeroZPowodem = d.zRekompensata && !p.rekompensata && !p.bezRekompensaty.isEmpty();
+        bezRekompensaty = bezRekompensaty || zeroZPowodem;
         // A long invoice number takes more lines of its row rather than losing its end.
         QStringList numer;
         for (int i = 0; i < p.numer.size() || i == 0; i += Znaki(kolumny[1].szerokosc))
@@ -198,14 +257,15 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
             NaglowekTabeli(u, kolumny);
         const QStringList teksty{QString::number(lp),
                                  QString(),
-                                 TekstGroszy(p.kwota),
+                                 KwotaListu(p.kwota),
                                  p.termin + (p.przesunieta() ? QStringLiteral("*") : QString()),
                                  p.zaplata.isEmpty() ? QStringLiteral("brak") : p.zaplata,
                                  p.odDnia,
                                  p.doDnia,
                                  QString::number(p.dni),
-                                 TekstGroszy(p.odsetki),
-                                 TekstGroszy(p.groszeRekompensaty())};
+                                 KwotaListu(p.odsetki),
+                                 KwotaListu(p.groszeRekompensaty()) +
+                                     (zeroZPowodem ? QStringLiteral("**") : QString())};
         for (int k = 0; k < kolumny.size(); ++k) {
             const Kolumna &kol = kolumny[k];
             u.ramka(kol.x, u.y, kol.szerokosc, wysokosc);
@@ -230,16 +290,32 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
             continue;
         const qint64 suma = k == 8 ? sumy.odsetki : sumy.rekompensaty;
         u.ramka(kolumny[k].x, u.y, kolumny[k].szerokosc, 6);
-        u.tekst(kolumny[k].x + 1, u.y + 1, TekstGroszy(suma).rightJustified(Znaki(kolumny[k].szerokosc)),
+        u.tekst(kolumny[k].x + 1, u.y + 1, KwotaListu(suma).rightJustified(Znaki(kolumny[k].szerokosc)),
                 KrojElementu::Tabela);
     }
     u.y += 6;
-    if (przesuniete) {
+    const int znakiPrzypisu = znakiWiersza * 11 / 10;
+    if (!wSobote.isEmpty() || !wDzienWolny.isEmpty()) {
+        QString dzien;
+        if (wDzienWolny.isEmpty())
+            dzien = TekstyDokumentu::Sobota;
+        else if (wSobote.isEmpty())
+            dzien = TekstyDokumentu::DzienWolny;
+        else
+            dzien = QStringLiteral("%1 (poz. %2) albo %3 (poz. %4)")
+                        .arg(TekstyDokumentu::Sobota, Pozycje(wSobote), TekstyDokumentu::DzienWolny,
+                             Pozycje(wDzienWolny));
         u.y += 2;
-        u.akapit(
-            QStringLiteral("* Termin płatności przypadał w dzień wolny od pracy i upłynął w najbliższym dniu "
-                           "roboczym (art. 115 Kodeksu cywilnego); odsetki liczone są od dnia następnego."),
-            znakiWiersza * 11 / 10, KrojElementu::Maly);
+        u.akapit(QStringLiteral("* Ostatni dzień terminu płatności to %1, więc termin upłynął następnego dnia, "
+                                "który nie był dniem wolnym od pracy ani sobotą (art. 115 Kodeksu "
+                                "cywilnego); odsetki liczone są od dnia po nim.")
+                     .arg(dzien),
+                 znakiPrzypisu, KrojElementu::Maly);
+    }
+    if (bezRekompensaty) {
+        u.y += wSobote.isEmpty() && wDzienWolny.isEmpty() ? 2 : 0;
+        u.akapit(QStringLiteral("** Rekompensata 0,00 zł: ") + TekstyRekompensaty::BrakRekompensaty,
+                 znakiPrzypisu, KrojElementu::Maly);
     }
     u.y += 4;
 
@@ -255,16 +331,49 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
     u.akapit(QStringLiteral("słownie: ") + KwotaSlownie(sumy.razem()), znakiWiersza);
     u.y += 3;
 
-    const QString terminZaplaty =
-        QDate::fromString(d.data, Qt::ISODate).addDays(d.terminDni).toString(Qt::ISODate);
+    if (!grupy.isEmpty()) {
+        u.akapit(QStringLiteral("Rekompensata to równowartość 40, 70 lub 100 euro według wartości świadczenia, "
+                                "przeliczona po średnim kursie euro ogłoszonym przez NBP ostatniego dnia "
+                                "roboczego miesiąca poprzedzającego miesiąc, w którym świadczenie stało się "
+                                "wymagalne:"),
+                 znakiWiersza);
+        for (const Grupa &g : grupy) {
+            const KursEuro &k = *g.r.kurs;
+            QString tabela = k.dataTabeli.isEmpty()
+                                 ? QStringLiteral("kurs z miesiąca %1").arg(k.miesiac)
+                                 : QStringLiteral("kurs z dnia %1").arg(k.dataTabeli);
+            if (!k.nrTabeli.isEmpty())
+                tabela = QStringLiteral("tabela nr %1, ").arg(k.nrTabeli) + tabela;
+            const QString razem =
+                g.pozycje.size() > 1 ? QStringLiteral(" za fakturę, razem ") + Zl(g.grosze) : QString();
+            u.akapit(QStringLiteral("- poz. %1: %2 EUR × %3 zł (%4) = %5%6;")
+                         .arg(Pozycje(g.pozycje))
+                         .arg(g.r.euro)
+                         .arg(KursListu(k.kurs), tabela, Zl(g.r.grosze), razem),
+                     znakiWiersza);
+        }
+        u.y += 3;
+    }
+
+    const QDate termin = TerminZaplatyDokumentu(d);
+    const QDate naDzien = Data(d.data).addDays(d.terminDni);
+    const QString przesuniecie =
+        termin == naDzien ? QString()
+                          : QStringLiteral(" (%1 to %2)").arg(naDzien.toString(Qt::ISODate),
+                                                               RodzajDniaWolnego(naDzien));
     u.akapit(
-        QStringLiteral("Kwotę %1 prosimy wpłacić w terminie %2 dni od daty %3, tj. do dnia %4, na rachunek "
-                       "bankowy nr %5.")
+        QStringLiteral("Kwotę %1 prosimy wpłacić w terminie %2 dni od daty %3, tj. do dnia %4%5, na rachunek "
+                       "bankowy nr %6.")
             .arg(Zl(sumy.razem()))
             .arg(d.terminDni)
-            .arg(nota ? QStringLiteral("wystawienia noty") : QStringLiteral("wezwania"), terminZaplaty,
-                 RachunekWGrupach(d.rachunek)),
+            .arg(nota ? QStringLiteral("wystawienia noty") : QStringLiteral("wezwania"),
+                 termin.toString(Qt::ISODate), przesuniecie, RachunekWGrupach(d.rachunek)),
         znakiWiersza);
+    if (!nota && sumy.naleznosc > 0)
+        u.akapit(QStringLiteral("Odsetki od należności głównej biegną nadal, aż do dnia zapłaty; kwota odsetek "
+                                "podana wyżej obejmuje okres do dnia %1.")
+                     .arg(d.doDnia),
+                 znakiWiersza);
     if (!nota)
         u.akapit(
             QStringLiteral("Brak zapłaty w tym terminie spowoduje skierowanie sprawy na drogę postępowania "
@@ -273,17 +382,14 @@ QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza
     u.y += 3;
 
     // The legal basis and the signature stay together, so the signature never stands alone on a page.
-    const QString ustawa = QStringLiteral("ustawy z dnia 8 marca 2013 r. o przeciwdziałaniu nadmiernym "
-                                          "opóźnieniom w transakcjach handlowych");
-    QStringList podstawy{QStringLiteral("- art. 481 § 1 i 2 Kodeksu cywilnego (odsetki za opóźnienie);")};
-    if (d.handlowa)
-        podstawy << QStringLiteral("- art. 7 ust. 1 ") + ustawa +
-                        QStringLiteral(" (odsetki w transakcjach handlowych);");
+    QStringList podstawy{QStringLiteral("- %1 (%2);").arg(o.podstawa, o.nazwa)};
+    if (!wSobote.isEmpty() || !wDzienWolny.isEmpty())
+        podstawy << QStringLiteral("- art. 115 Kodeksu cywilnego (termin przypadający w sobotę lub dzień "
+                                   "ustawowo wolny od pracy);");
     if (d.zRekompensata)
-        podstawy << QStringLiteral("- art. 10 ust. 1 ") + ustawa +
-                        QStringLiteral(
-                            " (rekompensata za koszty odzyskiwania należności, przeliczona po średnim kursie "
-                            "euro NBP z ostatniego dnia roboczego miesiąca przed miesiącem wymagalności);");
+        podstawy << QStringLiteral("- art. 10 ust. 1 i 1a ustawy z dnia 8 marca 2013 r. o przeciwdziałaniu "
+                                   "nadmiernym opóźnieniom w transakcjach handlowych (rekompensata za koszty "
+                                   "odzyskiwania należności);");
     int wysokosc = 5 + 12 + 10;
     for (const QString &p : podstawy)
         wysokosc += Uklad::wysokosc(p, znakiWiersza);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "documents/faktury.h"
+#include "documents/tabele_dokumentu.h"
 #include "print/rama.h"
 
 #include <QStringList>
@@ -19,10 +20,9 @@ struct DokumentDoDruku
     std::array<QString, 6> wierzyciel;
     QStringList dluznik;   // name, address, NIP: the lines that are not empty
     QString rachunek;      // 26 digits
-    int terminDni = 7;     // days to pay, from the document's date
-    QString doDnia;        // interest on unpaid invoices runs to this day
-    QString tabela;        // the rate table's name
-    bool handlowa = false; // rates of commercial transactions: art. 7 of the 2013 act applies
+    int terminDni = 7;        // days to pay, from the document's date
+    QString doDnia;           // interest on unpaid invoices runs to this day
+    OdsetkiDokumentu odsetki; // what the interest is called and rests on
     bool zRekompensata = false;
     QVector<PozycjaFaktury> pozycje; // every invoice; those of the document's kind are printed
 };
@@ -42,6 +42,14 @@ using StronaDokumentu = QVector<ElementStrony>;
 
 // `znakiWiersza`: how many characters of the body face fill a line of the page.
 QVector<StronaDokumentu> UlozDokument(const DokumentDoDruku &d, int znakiWiersza);
+
+// The last day to pay the document: `terminDni` days after its date, moved past a Saturday or a statutory
+// day off to the next day that is neither (art. 115 KC).
+QDate TerminZaplatyDokumentu(const DokumentDoDruku &d);
+
+// What a day that moves a deadline is, as a letter names it: "sobota" or "dzień ustawowo wolny od pracy"
+// (Sundays and statutory holidays, a holiday on a Saturday included).
+QString RodzajDniaWolnego(const QDate &dzien);
 
 // The title line: "Nota odsetkowa nr 5/2024".
 QString TytulDokumentu(const DokumentDoDruku &d);

@@ -60,6 +60,10 @@ void OknoPomocnicze::Wysrodkuj()
 
 void ZamknijOkno(QWidget *okno)
 {
+    // A dialog it opened goes with it: left open, it would stand disabled with its window.
+    for (QWidget *dialog : okno->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (dialog->isWindow() && dialog->isVisible())
+            ZamknijOkno(dialog);
     okno->setEnabled(false);
     okno->hide();
     okno->close();

@@ -42,5 +42,5 @@ private:
     bool m_formaZbudowana = false;
 };
 
-// Disable, hide and close: how a secondary window is left.
+// Disable, hide and close: how a secondary window is left, with the dialogs it opened.
 void ZamknijOkno(QWidget *okno);

@@ -5,6 +5,8 @@
 #include "platform/pliki.h"
 #include "ui_firma.h"
 
+#include <QKeyEvent>
+
 Tfirma_f::Tfirma_f() : OknoPomocnicze(QString(), QSize(688, 320)) {}
 
 Tfirma_f::~Tfirma_f() = default;
@@ -34,6 +36,31 @@ void Tfirma_f::UtworzForme()
         pole->setAccessibleName(kolumna->text() + QStringLiteral(": ") + pole->accessibleName());
     }
     PokazOdbiorce();
+    UstawFokus();
+}
+
+void Tfirma_f::UstawFokus()
+{
+    QWidget *pierwszy = m_ui->firma1->text().trimmed().isEmpty() ? static_cast<QWidget *>(m_ui->firma1)
+                                                                  : m_ui->SpeedButton2;
+    pierwszy->setFocus(Qt::OtherFocusReason);
+}
+
+void Tfirma_f::keyPressEvent(QKeyEvent *zdarzenie)
+{
+    const bool bezModyfikatorow = (zdarzenie->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (formaZbudowana() && bezModyfikatorow) {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter) {
+            auto *przycisk = qobject_cast<QPushButton *>(focusWidget());
+            (przycisk ? przycisk : m_ui->SpeedButton2)->click();
+            return;
+        }
+        if (zdarzenie->key() == Qt::Key_Escape) {
+            m_ui->SpeedButton1->click();
+            return;
+        }
+    }
+    OknoPomocnicze::keyPressEvent(zdarzenie);
 }
 
 void Tfirma_f::PokazOdbiorce()
@@ -76,8 +103,10 @@ void Tfirma_f::FormCreate()
         ZapiszPlikRekordu(plik, DaneWystawcy());
     m_wystawca = CzytajPlikRekordu<DaneWystawcy>(plik);
     m_wystawcaPokazany = true;
-    if (formaZbudowana())
+    if (formaZbudowana()) {
         PokazWystawce();
+        UstawFokus();
+    }
 }
 
 void Tfirma_f::WyczyscPola()

@@ -46,6 +46,9 @@ public:
 
 protected:
     void UtworzForme() override;
+    // Enter presses the focused button, or "Rozpocznij wydruk" from anywhere else; Escape is
+    // "Zaniechaj drukowania". A plain window has no default button of its own as a dialog has.
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
 
 private:
     QString PlikFirmy() const;
@@ -53,6 +56,8 @@ private:
     void WyczyscPola();
     void PokazWystawce();
     void PokazOdbiorce();
+    // Where the window starts: "Rozpocznij wydruk" once the issuer is known, else the issuer's name.
+    void UstawFokus();
 
     std::unique_ptr<Ui::Tfirma_f> m_ui;
     DaneWystawcy m_wystawca;

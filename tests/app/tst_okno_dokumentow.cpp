@@ -6,6 +6,7 @@
 // 2024-02-01; the document is dated 2024-02-29.
 #include "czytnik_xlsx.h"
 #include "dialog_wydruku.h"
+#include "naglowki_siatek.h"
 #include "wydruki_testowe.h"
 
 #include "app/dokumenty_okno.h"
@@ -69,6 +70,13 @@ void TrzyFaktury(Tdokumenty_f &okno)
     Wpisz(okno, 3, {"FV/3", "2000", "2024-02-05", "", "2024-01-20"});
 }
 
+// A document's text read back from its PDF. The non-breaking spaces of its amounts come back as plain
+// spaces from a font that draws both with one glyph, and as themselves from one that does not.
+QString TekstPdf(const QString &pdf)
+{
+    return Tekst(pdf).replace(QChar(u'\u00A0'), QLatin1Char(' '));
+}
+
 QStringList Wiersz(const Tdokumenty_f &okno, int w)
 {
     QStringList teksty;
@@ -108,6 +116,8 @@ private slots:
     void nazwaIEnter();
     void listaPrzyKoncuProgramu_data();
     void listaPrzyKoncuProgramu();
+    void przedawnienie();
+    void naglowki();
     void wydrukPrzezDialog();
     void zapiszPdf();
 };
@@ -605,6 +615,50 @@ void TestOknaDokumentow::listaPrzyKoncuProgramu()
         QCOMPARE(okno.faktury.komorka(0, 0), QStringLiteral("FV/1"));
 }
 
+void TestOknaDokumentow::przedawnienie()
+{
+    OknaWydrukow t;
+    Tdokumenty_f &okno = Otworz(t);
+    Ui::Tdokumenty_f &u = *okno.ui();
+    // The shipped statutory rates reach back to 1992.
+    u.tabela->setCurrentIndex(u.tabela->count() - 2);
+    u.rekompensata->setChecked(false);
+    u.wezwanie->setChecked(true);
+    // Unpaid and due in 2020: barred when 2023 ended. Paid late with interest from 2020: that year's
+    // interest barred. Paid late with interest from 2021: nothing barred on 2024-02-29.
+    Wpisz(okno, 0, {"FV/S", "1000", "2020-06-10"});
+    Wpisz(okno, 1, {"FV/T", "500", "2021-03-01", "2021-04-01"});
+    Wpisz(okno, 2, {"FV/U", "700", "2020-09-30", "2021-02-01"});
+    u.sb1->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 1);
+    const QString uwaga = t.skrypt.komunikaty.last().tekst;
+    QVERIFY2(uwaga.startsWith(QStringLiteral("Przedawnienie na dzień 2024-02-29 (art. 118 KC")),
+             qPrintable(uwaga));
+    QVERIFY(uwaga.contains(
+        QStringLiteral("- faktura FV/S: należność i odsetki przedawnione z końcem 2023 r. (art. 118 KC)\r")));
+    QVERIFY(uwaga.contains(QStringLiteral("- faktura FV/U: odsetki za dni przed 2021-01-01 przedawnione")));
+    QVERIFY(!uwaga.contains(QStringLiteral("FV/T")));
+    // The grid says it too, and the document may still be made.
+    QVERIFY(Wiersz(okno, 0).last().contains(QStringLiteral("przedawnione z końcem 2023 r.")));
+    QVERIFY(!Wiersz(okno, 1).last().contains(QStringLiteral("przedawn")));
+    QVERIFY(u.sb3->isEnabled() && u.sb4->isEnabled());
+    // A note leaves out the unpaid invoice, and its warning with it.
+    u.nota->setChecked(true);
+    u.sb1->click();
+    QCOMPARE(t.skrypt.komunikaty.size(), 2);
+    QVERIFY(!t.skrypt.komunikaty.last().tekst.contains(QStringLiteral("FV/S")));
+}
+
+void TestOknaDokumentow::naglowki()
+{
+    OknaWydrukow t;
+    Ui::Tdokumenty_f &u = *Otworz(t).ui();
+    QCOMPARE(UcieteNaglowki(u.faktury), QStringList());
+    QCOMPARE(UcieteNaglowki(u.podglad), QStringList());
+    // The grid keeps its width: no column passes its right edge.
+    QVERIFY(u.faktury->horizontalHeader()->length() <= u.faktury->viewport()->width());
+}
+
 void TestOknaDokumentow::wydrukPrzezDialog()
 {
     OknaWydrukow t;
@@ -639,15 +693,15 @@ void TestOknaDokumentow::wydrukPrzezDialog()
     QVERIFY(uzytkownik.widzial);
     QVERIFY2(t.skrypt.bledy.isEmpty(), qPrintable(t.skrypt.bledy.join(QLatin1Char('\n'))));
     QCOMPARE(Strony(pdf), 2);
-    const QString tekst = Tekst(pdf);
+    const QString tekst = TekstPdf(pdf);
     const QStringList strony = tekst.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QCOMPARE(strony.size(), 2);
     // The table's header on both pages, every invoice row with its figures, the totals and the words.
     for (const QString &strona : strony)
         QVERIFY(strona.contains(QStringLiteral("płatności")) && strona.contains(QStringLiteral("pensata")));
     const QRegularExpression wiersz(
-        QStringLiteral("FV/(\\d+)/2024 +1000\\.00 +2024-01-10 +2024-01-20 +2024-01-11 "
-                       "+2024-01-20 +10 +10\\.00 +173\\.92"));
+        QStringLiteral("FV/(\\d+)/2024 +1 000,00 +2024-01-10 +2024-01-20 +2024-01-11 "
+                       "+2024-01-20 +10 +10,00 +173,92"));
     QSet<QString> numery;
     for (auto m = wiersz.globalMatch(tekst); m.hasNext();)
         numery.insert(m.next().captured(1));
@@ -662,18 +716,25 @@ void TestOknaDokumentow::wydrukPrzezDialog()
                                    "2023-12-30*",
                                    "2024-01-03",
                                    "Razem",
-                                   "410.00",
-                                   "7130.77",
-                                   "Odsetki za opóźnienie razem: 410.00 zł",
-                                   "Rekompensata za koszty odzyskiwania należności: 7130.77 zł",
-                                   "Razem do zapłaty: 7540.77 zł",
+                                   "410,00",
+                                   "7 130,77",
+                                   "* Ostatni dzień terminu płatności to sobota",
+                                   "Odsetki za opóźnienie razem: 410,00 zł",
+                                   "Rekompensata za koszty odzyskiwania należności: 7 130,77 zł",
+                                   "Razem do zapłaty: 7 540,77 zł",
                                    "słownie: siedem tysięcy pięćset czterdzieści złotych 77/100",
+                                   "- poz. 1–40: 40 EUR × 4,3480 zł (tabela nr 251/A/NBP/2023, kurs z",
+                                   "- poz. 41: 40 EUR × 4,3492 zł (tabela nr 232/A/NBP/2023, kurs z",
                                    "tj. do dnia 2024-03-07",
                                    "61 1090 1014 0000 0712 1981 2874",
-                                   "art. 481 § 1 i 2 Kodeksu cywilnego",
+                                   "art. 481 § 1 Kodeksu cywilnego (odsetki za opóźnienie)",
                                    "(podpis wierzyciela)",
                                    "Nota odsetkowa nr NO/7/2024, strona 2 z 2"})
         QVERIFY2(tekst.contains(QString::fromUtf8(oczekiwany)), oczekiwany);
+    // Amounts only in the letter's form; neither the main window's name of the interest nor the
+    // window's label of the table.
+    for (const char *obcy : {"Razarad", "Urzędowa", "1000.00", "10.00", "173.92"})
+        QVERIFY2(!tekst.contains(QString::fromUtf8(obcy)), obcy);
 
     // The same document in the preview, whose print button leads to the print dialog.
     u.sb3->click();
@@ -685,7 +746,13 @@ void TestOknaDokumentow::wydrukPrzezDialog()
     QVERIFY(drugi.widzial);
     QVERIFY2(drugi.nazwaPoczatkowa.endsWith(QStringLiteral("/nota_odsetkowa_2024-03-05.pdf")),
              qPrintable(drugi.nazwaPoczatkowa));
-    QCOMPARE(Tekst(zPodgladu), tekst);
+    QCOMPARE(TekstPdf(zPodgladu), tekst);
+
+    // Above the document window, and closed with it.
+    u.sb3->click();
+    QCOMPARE(t.firma->parentWidget(), &okno);
+    u.sb8->click();
+    QVERIFY(!t.firma->isVisible());
 
     // The issuer window shows the recipient again for the other printouts.
     t.okno->TrybWydruku = 1;
@@ -723,11 +790,12 @@ void TestOknaDokumentow::zapiszPdf()
     QVERIFY(t.skrypt.dialogiPlikow.last().pytajONadpisanie);
     QCOMPARE(t.skrypt.dialogiPlikow.last().nazwaPoczatkowa,
              QStringLiteral("wezwanie_do_zaplaty_2024-03-05.pdf"));
-    const QString tekst = Tekst(pdf);
+    const QString tekst = TekstPdf(pdf);
     for (const char *oczekiwany :
-         {"Wezwanie do zapłaty", "FV/1", "FV/3", "brak", "2024-02-06", "96.00", "173.74",
-          "Należność główna (faktury niezapłacone): 2000.00 zł", "Razem do zapłaty: 2453.66 zł",
-          "słownie: dwa tysiące czterysta pięćdziesiąt trzy złote 66/100", "skierowanie sprawy na drogę"})
+         {"Wezwanie do zapłaty", "FV/1", "FV/3", "brak", "2024-02-06", "96,00", "173,74",
+          "Należność główna (faktury niezapłacone): 2 000,00 zł", "Razem do zapłaty: 2 453,66 zł",
+          "słownie: dwa tysiące czterysta pięćdziesiąt trzy złote 66/100", "skierowanie sprawy na drogę",
+          "Odsetki od należności głównej biegną nadal, aż do dnia zapłaty"})
         QVERIFY2(tekst.contains(QString::fromUtf8(oczekiwany)), oczekiwany);
     QVERIFY(!tekst.contains(QStringLiteral("FV/2")));
     const QStringList pliki = QDir(t.folder.sciezka()).entryList(QDir::Files);

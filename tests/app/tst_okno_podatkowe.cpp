@@ -2,6 +2,7 @@
 // deadline moved past a day off, the rates offered by kind and date, the result of "Wylicz" (published
 // example W1 and the 8.70 threshold), part payments split in proportion, the checks, "Do pamięci" and the
 // printout through the issuer window.
+#include "naglowki_siatek.h"
 #include "wydruki_testowe.h"
 
 #include "app/podatkowe_okno.h"
@@ -57,6 +58,7 @@ private slots:
     void wyliczenieIPamiec();
     void stawkiIProg();
     void wplatyIBledy();
+    void naglowki();
     void wydruk();
 };
 
@@ -195,6 +197,12 @@ void TestOknaPodatkowego::wplatyIBledy()
     QCOMPARE(Wiersz(okno.zaliczenie, 0),
              (QStringList{"2026-03-20", "5000.00", "67.00", "33.28", "4966.72", "5033.28", "33.72"}));
     QCOMPARE(u.suma->text(), QStringLiteral("44.8858"));
+    // The exact interest is that of the stretch after the last payment, as the printout says.
+    QCOMPARE(u.Label10->text(), QStringLiteral("Odsetki dokładnie\n2026-03-21 – 2026-04-20"));
+    u.Label10->ensurePolished();
+    for (const QString &linia : u.Label10->text().split(QLatin1Char('\n')))
+        QVERIFY2(u.Label10->fontMetrics().horizontalAdvance(linia) <= u.Label10->contentsRect().width(),
+                 qPrintable(linia));
     QCOMPARE(u.odsetki->text(), QStringLiteral("78.72"));
     QCOMPARE(u.pozostala->text(), QStringLiteral("5033.28"));
     QCOMPARE(u.razem->text(), QStringLiteral("5112.00"));
@@ -205,6 +213,24 @@ void TestOknaPodatkowego::wplatyIBledy()
     okno.wplaty.ustawKomorke(1, 0, QStringLiteral("6000"));
     QCOMPARE(u.zaliczenie->rowCount(), 0);
     QVERIFY(!u.sb2->isEnabled());
+}
+
+void TestOknaPodatkowego::naglowki()
+{
+    OknaWydrukow t;
+    Ui::Tpodatkowe_f &u = *Otworz(t).ui();
+    for (QTableView *siatka : {static_cast<QTableView *>(u.okresy), static_cast<QTableView *>(u.zaliczenie),
+                               static_cast<QTableView *>(u.wplaty)}) {
+        QCOMPARE(UcieteNaglowki(siatka), QStringList());
+        QVERIFY(siatka->horizontalHeader()->length() <= siatka->viewport()->width());
+    }
+    // The dates of the payments keep their room.
+    u.zaliczenie->ensurePolished();
+    QVERIFY(u.zaliczenie->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31")) <
+            u.zaliczenie->columnWidth(0));
+    // Without part payments the exact interest is the whole delay's.
+    u.sb1->click();
+    QCOMPARE(u.Label10->text(), QStringLiteral("Odsetki dokładnie"));
 }
 
 void TestOknaPodatkowego::wydruk()

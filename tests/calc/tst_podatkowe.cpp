@@ -71,6 +71,8 @@ private slots:
     void sprawdzenie_data();
     void sprawdzenie();
     void tabelaUrzedowa();
+    void podstawaPrawna_data();
+    void podstawaPrawna();
 };
 
 void TestPodatkowe::wyliczenie_data()
@@ -646,6 +648,62 @@ void TestPodatkowe::tabelaUrzedowa()
                              StawkiPodstawowe(Wiersze{{"2024-01-01", "10", "x"}, {"2023-01-01", "11", "x"}}));
     QVERIFY_THROWS_EXCEPTION(BladProgramu, StawkiPodstawowe(Wiersze{{"2024-13-01", "10", "x"}}));
     QVERIFY_THROWS_EXCEPTION(BladProgramu, OkresyOdsetek(100, D("1997-12-31"), D("1998-01-02"), Tabela()));
+}
+
+void TestPodatkowe::podstawaPrawna_data()
+{
+    QTest::addColumn<RodzajZaleglosci>("rodzaj");
+    QTest::addColumn<RodzajStawki>("stawka");
+    QTest::addColumn<QString>("termin");
+    QTest::addColumn<QString>("zaplata");
+    QTest::addColumn<QString>("podstawa"); // the first line of the basis
+    QTest::addColumn<QString>("prog");     // the threshold's line; empty: none known that day
+
+    const auto P = RodzajZaleglosci::Podatkowa;
+    const auto Z = RodzajZaleglosci::SkladkiZus;
+    const QString op = QStringLiteral("Podstawa: art. 53 § 1 i %1 Ordynacji podatkowej (OP) oraz");
+    const QString prog870 =
+        QStringLiteral("Odsetek nie nalicza się, gdy nie przekraczają 8,70 zł (art. 54 § 1 pkt 5 OP).");
+    QTest::newRow("tax, basic") << P << RodzajStawki::Podstawowa << "2024-01-10"
+                                << "2024-03-05" << op.arg("art. 56 § 1") << prog870;
+    QTest::newRow("tax, reduced 2010")
+        << P << RodzajStawki::Obnizona << "2010-04-26"
+        << "2010-06-16" << op.arg("art. 56 § 1 i § 1a")
+        << "Odsetek nie nalicza się, gdy nie przekraczają 6,60 zł (art. 54 § 1 pkt 5 "
+           "OP).";
+    QTest::newRow("tax, reduced 2024") << P << RodzajStawki::Obnizona << "2024-01-10"
+                                       << "2024-03-05" << op.arg("art. 56 § 1 i art. 56a") << prog870;
+    QTest::newRow("VAT, increased") << P << RodzajStawki::Podwyzszona << "2024-01-10"
+                                    << "2024-03-05" << op.arg("art. 56 § 1 i art. 56b") << prog870;
+    QTest::newRow("contributions")
+        << Z << RodzajStawki::Podstawowa << "2024-01-10"
+        << "2024-03-05"
+        << "Podstawa: art. 23 ust. 1 ustawy o systemie ubezpieczeń społecznych w "
+           "związku z"
+        << "Odsetek nie nalicza się, gdy nie przekraczają 42,42 zł (art. 23 ust. 1a "
+           "ustawy systemowej).";
+    QTest::newRow("tax, 2002: no threshold known") << P << RodzajStawki::Podstawowa << "2002-01-10"
+                                                   << "2002-03-05" << op.arg("art. 56 § 1") << "";
+}
+
+void TestPodatkowe::podstawaPrawna()
+{
+    QFETCH(RodzajZaleglosci, rodzaj);
+    QFETCH(RodzajStawki, stawka);
+    QFETCH(QString, termin);
+    QFETCH(QString, zaplata);
+    QFETCH(QString, prog);
+    const SprawdzeniePodatkowe s =
+        SprawdzPodatkowe(QStringLiteral("1000"), termin, zaplata, rodzaj, stawka, {});
+    QVERIFY2(s.dane, qPrintable(s.komunikat));
+    const QStringList linie = WarunkiPodatkowe(*s.dane, WyliczPodatkowe(*s.dane, Tabela()));
+    QFETCH(QString, podstawa);
+    QVERIFY2(linie.contains(podstawa), qPrintable(linie.join(QLatin1Char('\n'))));
+    QVERIFY(
+        linie.contains(QStringLiteral("rozporządzenie Ministra Finansów z dnia 22 sierpnia 2005 r. w sprawie "
+                                      "naliczania odsetek za zwłokę")));
+    const QStringList progi = linie.filter(QStringLiteral("Odsetek nie nalicza się"));
+    QCOMPARE(progi, prog.isEmpty() ? QStringList() : QStringList{prog});
 }
 
 QTEST_GUILESS_MAIN(TestPodatkowe)

@@ -102,8 +102,8 @@ int main(int argc, char *argv[])
         d.dluznik = {QStringLiteral("Sklep Żabka"), QStringLiteral("ul. Długa 5")};
         d.rachunek = QStringLiteral("61109010140000071219812874");
         d.doDnia = dane.doDnia;
-        d.tabela = handlowa.nazwa;
-        d.handlowa = d.zRekompensata = true;
+        d.odsetki = OdsetkiTabeli(handlowa);
+        d.zRekompensata = true;
         d.pozycje = *nota.pozycje;
         RamaWydruku r;
         r.Rozpocznij(OtworzZadaniePdf(pdf));

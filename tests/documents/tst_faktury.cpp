@@ -3,6 +3,7 @@
 // (2.00 a day); the EUR rate of 2024-01 is 4.3000, so 40, 70 and 100 EUR are 172.00, 301.00 and 430.00.
 // Also the account check and the amount in words.
 #include "calc/liczby.h"
+#include "calc/dni_wolne.h"
 #include "documents/faktury.h"
 #include "documents/rachunek.h"
 #include "documents/slownie.h"
@@ -64,6 +65,32 @@ PozycjaFaktury Jedna(const Faktura &f, bool art115 = true, bool rekompensata = f
     return w.pozycje ? w.pozycje->value(0) : PozycjaFaktury();
 }
 
+// The texts of the laid-out pages, one after another, the non-breaking spaces shown as plain ones.
+QString TekstStron(const QVector<StronaDokumentu> &strony)
+{
+    QStringList teksty;
+    for (const StronaDokumentu &s : strony)
+        for (const ElementStrony &e : s)
+            if (!e.ramka)
+                teksty << e.tekst;
+    return teksty.join(QLatin1Char(' ')).replace(QChar(SpacjaTwarda), QLatin1Char(' '));
+}
+
+DokumentDoDruku Dokument(const QVector<Faktura> &faktury, RodzajDokumentu rodzaj, bool rekompensata = false)
+{
+    DokumentDoDruku d;
+    d.rodzaj = rodzaj;
+    const WynikNoty w = WyliczNote(Dane(faktury, true, rekompensata), Kursy());
+    if (!w.pozycje)
+        qWarning() << "no document:" << w.komunikat;
+    d.pozycje = w.pozycje.value_or(QVector<PozycjaFaktury>());
+    d.data = QStringLiteral("2024-02-29");
+    d.doDnia = QStringLiteral("2024-02-29");
+    d.rachunek = QStringLiteral("61109010140000071219812874");
+    d.zRekompensata = rekompensata;
+    return d;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StanFaktury)
@@ -89,6 +116,15 @@ private slots:
     void rachunek();
     void slownie_data();
     void slownie();
+    void kwotaListu_data();
+    void kwotaListu();
+    void przedawnienie_data();
+    void przedawnienie();
+    void przypisTerminu_data();
+    void przypisTerminu();
+    void terminZaplaty_data();
+    void terminZaplaty();
+    void tresciDokumentu();
     void uklad();
 };
 
@@ -498,6 +534,213 @@ void TestFaktur::slownie()
 {
     QFETCH(qint64, grosze);
     QTEST(KwotaSlownie(grosze), "slowa");
+}
+
+void TestFaktur::kwotaListu_data()
+{
+    QTest::addColumn<qint64>("grosze");
+    QTest::addColumn<QString>("tekst"); // "_" stands for the non-breaking space
+    QTest::newRow("0") << qint64(0) << "0,00";
+    QTest::newRow("5 gr") << qint64(5) << "0,05";
+    QTest::newRow("999.99") << qint64(99999) << "999,99";
+    QTest::newRow("1 000") << qint64(100000) << "1_000,00";
+    QTest::newRow("114 451.11") << qint64(11445111) << "114_451,11";
+    QTest::newRow("1 234 567.89") << qint64(123456789) << "1_234_567,89";
+    QTest::newRow("below zero") << qint64(-123456) << "-1_234,56";
+}
+
+void TestFaktur::kwotaListu()
+{
+    QFETCH(qint64, grosze);
+    QFETCH(QString, tekst);
+    tekst.replace(QLatin1Char('_'), QChar(SpacjaTwarda));
+    QCOMPARE(KwotaListu(grosze), tekst);
+    QCOMPARE(KwotaListuZl(grosze), tekst + QChar(SpacjaTwarda) + QStringLiteral("zł"));
+}
+
+void TestFaktur::przedawnienie_data()
+{
+    QTest::addColumn<QString>("termin");  // the last day to pay, after art. 115 KC
+    QTest::addColumn<QString>("zaplata"); // empty: unpaid
+    QTest::addColumn<QString>("naDzien");
+    QTest::addColumn<QString>("przedawnienie");
+
+    const QString calosc = QStringLiteral("należność i odsetki przedawnione z końcem %1 r. (art. 118 KC)");
+    const QString odsetki = QStringLiteral("odsetki za dni przed %1-01-01 przedawnione (art. 118 KC)");
+    // Due in 2021: barred when 2024 has ended, not before.
+    QTest::newRow("unpaid, last day of the third year") << "2021-03-10" << "" << "2024-12-31" << "";
+    QTest::newRow("unpaid, the next year") << "2021-03-10" << "" << "2025-01-01" << calosc.arg(2024);
+    // Due the day after the last day to pay: a deadline on 31 December makes it a claim of the next year.
+    QTest::newRow("unpaid, deadline 31 December") << "2021-12-31" << "" << "2025-06-30" << "";
+    QTest::newRow("unpaid, deadline 30 December") << "2021-12-30" << "" << "2025-01-02" << calosc.arg(2024);
+    QTest::newRow("paid late, early interest barred")
+        << "2021-06-10" << "2023-05-01" << "2025-02-01" << odsetki.arg(2022);
+    QTest::newRow("paid late, nothing barred") << "2022-06-10" << "2022-07-01" << "2025-12-31" << "";
+    QTest::newRow("paid in time") << "2019-06-10" << "2019-06-10" << "2026-01-01" << "";
+}
+
+void TestFaktur::przedawnienie()
+{
+    QFETCH(QString, termin);
+    QFETCH(QString, zaplata);
+    QFETCH(QString, naDzien);
+    PozycjaFaktury p;
+    p.termin = p.koniecTerminu = termin;
+    p.zaplata = zaplata;
+    const QDate pierwszy = QDate::fromString(termin, Qt::ISODate).addDays(1);
+    const QDate ostatni = QDate::fromString(zaplata.isEmpty() ? naDzien : zaplata, Qt::ISODate);
+    if (ostatni >= pierwszy) {
+        p.stan = zaplata.isEmpty() ? StanFaktury::Niezaplacona : StanFaktury::ZaplaconaPoTerminie;
+        p.odDnia = pierwszy.toString(Qt::ISODate);
+        p.doDnia = ostatni.toString(Qt::ISODate);
+        p.dni = qint32(pierwszy.daysTo(ostatni) + 1);
+    } else {
+        p.stan = StanFaktury::ZaplaconaWTerminie;
+    }
+    QTEST(Przedawnienie(p, naDzien), "przedawnienie");
+}
+
+void TestFaktur::przypisTerminu_data()
+{
+    QTest::addColumn<QStringList>("terminy"); // of invoices paid late, one each
+    QTest::addColumn<QString>("dzien");       // what the footnote says the last day was; empty: none
+
+    QTest::newRow("a working day") << QStringList{"2024-03-12"} << "";
+    QTest::newRow("Saturday") << QStringList{"2024-03-09"} << "sobota";
+    QTest::newRow("Sunday") << QStringList{"2024-03-10"} << "dzień ustawowo wolny od pracy";
+    QTest::newRow("holiday on a Wednesday") << QStringList{"2024-05-01"} << "dzień ustawowo wolny od pracy";
+    QTest::newRow("holiday on a Saturday") << QStringList{"2025-11-01"} << "dzień ustawowo wolny od pracy";
+    QTest::newRow("Saturdays and a Sunday")
+        << QStringList{"2024-03-09", "2024-03-12", "2024-03-10", "2024-03-16"}
+        << "sobota (poz. 1, 4) albo dzień ustawowo wolny od pracy (poz. 3)";
+}
+
+void TestFaktur::przypisTerminu()
+{
+    QFETCH(QStringList, terminy);
+    QFETCH(QString, dzien);
+    QVector<Faktura> faktury;
+    for (const QString &t : terminy)
+        faktury << F(QStringLiteral("FV;1000;%1;2025-12-01;").arg(t));
+    const QString tekst = TekstStron(UlozDokument(Dokument(faktury, RodzajDokumentu::Nota), 100));
+    const QString przypis = QStringLiteral("* Ostatni dzień terminu płatności to %1, więc termin upłynął "
+                                           "następnego dnia, który nie był dniem wolnym od pracy ani sobotą "
+                                           "(art. 115 Kodeksu cywilnego)")
+                                .arg(dzien);
+    QCOMPARE(tekst.contains(przypis), !dzien.isEmpty());
+    QCOMPARE(tekst.contains(QStringLiteral("* Ostatni dzień")), !dzien.isEmpty());
+    QCOMPARE(tekst.contains(QStringLiteral("- art. 115 Kodeksu cywilnego")), !dzien.isEmpty());
+}
+
+void TestFaktur::terminZaplaty_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("dni");
+    QTest::addColumn<QString>("termin");
+    QTest::addColumn<QString>("tekst");
+
+    QTest::newRow("a working day") << "2024-02-29" << 7 << "2024-03-07" << "tj. do dnia 2024-03-07, na rachunek";
+    QTest::newRow("Saturday") << "2024-03-02" << 7 << "2024-03-11"
+                              << "tj. do dnia 2024-03-11 (2024-03-09 to sobota), na rachunek";
+    QTest::newRow("Sunday") << "2024-03-03" << 7 << "2024-03-11"
+                            << "tj. do dnia 2024-03-11 (2024-03-10 to dzień ustawowo wolny od pracy), na "
+                               "rachunek";
+    QTest::newRow("Easter Monday") << "2024-03-25" << 7 << "2024-04-02"
+                                   << "tj. do dnia 2024-04-02 (2024-04-01 to dzień ustawowo wolny od pracy)";
+    // Christmas Eve (a day off from 2025), Christmas, Boxing Day, a Saturday, a Sunday.
+    QTest::newRow("Christmas Eve 2025") << "2025-12-17" << 7 << "2025-12-29"
+                                        << "tj. do dnia 2025-12-29 (2025-12-24 to dzień ustawowo wolny od "
+                                           "pracy)";
+    QTest::newRow("14 days to a Saturday") << "2024-02-24" << 14 << "2024-03-11"
+                                           << "w terminie 14 dni od daty wezwania, tj. do dnia 2024-03-11";
+}
+
+void TestFaktur::terminZaplaty()
+{
+    QFETCH(QString, data);
+    QFETCH(int, dni);
+    DokumentDoDruku d = Dokument({F("FV/1;1000;2024-02-05;;")}, RodzajDokumentu::Wezwanie);
+    d.data = data;
+    d.terminDni = dni;
+    QTEST(TerminZaplatyDokumentu(d).toString(Qt::ISODate), "termin");
+    const QDate termin = TerminZaplatyDokumentu(d);
+    QVERIFY(termin.dayOfWeek() < Qt::Saturday && !DzienWolny(termin));
+    QFETCH(QString, tekst);
+    const QString strony = TekstStron(UlozDokument(d, 100));
+    QVERIFY2(strony.contains(tekst), qPrintable(strony));
+}
+
+void TestFaktur::tresciDokumentu()
+{
+    // A demand of one unpaid invoice, one paid late and one from a transaction before 28.04.2013 at
+    // commercial rates with compensation; then a note at the statutory and at a user's own rates.
+    DokumentDoDruku d = Dokument({F("FV/1;114451,11;2024-02-05;;2024-01-02"),
+                                  F("FV/2;1000;2024-02-05;2024-02-15;2024-01-02"),
+                                  F("FV/3;1000;2024-02-05;2024-02-15;2012-05-01")},
+                                 RodzajDokumentu::Wezwanie, true);
+    TabelaDokumentu handlowa;
+    handlowa.nazwa = QStringLiteral("Urzędowa: Odsetki w transakcjach handlowych");
+    handlowa.urzedowa = StawkiUrzedowe::Handlowe;
+    handlowa.handlowa = true;
+    d.odsetki = OdsetkiTabeli(handlowa);
+    const QVector<StronaDokumentu> strony = UlozDokument(d, 100);
+    const QString tekst = TekstStron(strony);
+    // 114 451.11 × 0.73 × 24 / 365 = 5 493.65, and 20.00 on each of the others; 100 EUR and 40 EUR at
+    // 4.3000, none for the transaction of 2012.
+    for (const char *oczekiwany :
+         {"Wzywamy do zapłaty należności z tytułu niżej wymienionych faktur wraz z odsetkami ustawowymi za "
+          "opóźnienie w transakcjach handlowych (art. 7 ust. 1 (a gdy dłużnikiem jest podmiot publiczny – "
+          "art. 8 ust. 1) ustawy z dnia 8 marca 2013 r. o przeciwdziałaniu nadmiernym opóźnieniom w "
+          "transakcjach handlowych)",
+          "Odsetki naliczono bez kapitalizacji, za każdy dzień opóźnienia, według stawek obowiązujących w "
+          "kolejnych okresach.",
+          "114 451,11", "5 493,65", "430,00", "172,00", "0,00**",
+          "** Rekompensata 0,00 zł: Transakcja zawarta przed 28.04.2013 r.: ustawa z 12 czerwca 2003 r. nie "
+          "przewidywała rekompensaty.",
+          "Należność główna (faktury niezapłacone): 114 451,11 zł", "Odsetki za opóźnienie: 5 533,65 zł",
+          "Rekompensata za koszty odzyskiwania należności: 602,00 zł", "Razem do zapłaty: 120 586,76 zł",
+          "- poz. 1: 100 EUR × 4,3000 zł (tabela nr 021/A/NBP/2024, kurs z dnia 2024-01-31) = 430,00 zł;",
+          "- poz. 2: 40 EUR × 4,3000 zł (tabela nr 021/A/NBP/2024, kurs z dnia 2024-01-31) = 172,00 zł;",
+          "Kwotę 120 586,76 zł prosimy wpłacić",
+          "Odsetki od należności głównej biegną nadal, aż do dnia zapłaty; kwota odsetek podana wyżej "
+          "obejmuje okres do dnia 2024-02-29.",
+          "- art. 7 ust. 1 (a gdy dłużnikiem jest podmiot publiczny – art. 8 ust. 1) ustawy z dnia 8 marca "
+          "2013 r. o przeciwdziałaniu nadmiernym opóźnieniom w transakcjach handlowych (odsetki ustawowe za "
+          "opóźnienie w transakcjach handlowych);",
+          "- art. 10 ust. 1 i 1a ustawy"})
+        QVERIFY2(tekst.contains(QString::fromUtf8(oczekiwany)), oczekiwany);
+    // The amounts keep their spaces unbroken, and no program label reaches the letter.
+    bool razem = false;
+    for (const StronaDokumentu &strona : strony)
+        for (const ElementStrony &e : strona)
+            razem = razem || e.tekst == QStringLiteral("Razem do zapłaty: 120") + QChar(SpacjaTwarda) +
+                                        QStringLiteral("586,76") + QChar(SpacjaTwarda) + QStringLiteral("zł");
+    QVERIFY2(razem, qPrintable(tekst));
+    for (const char *wewnetrzny : {"Razarad", "Urzędowa", "114451", "0.00"})
+        QVERIFY2(!tekst.contains(QString::fromUtf8(wewnetrzny)), wewnetrzny);
+
+    // A note at the statutory rates, and one at a table of the user's own.
+    d.rodzaj = RodzajDokumentu::Nota;
+    d.zRekompensata = false;
+    TabelaDokumentu ustawowe{QStringLiteral("Urzędowa: Odsetki ustawowe za opóźnienie"), 0,
+                             StawkiUrzedowe::UstawoweZaOpoznienie, false};
+    d.odsetki = OdsetkiTabeli(ustawowe);
+    QString nota = TekstStron(UlozDokument(d, 100));
+    QVERIFY2(nota.contains(QStringLiteral("Na podstawie art. 481 § 1 i 2 Kodeksu cywilnego obciążamy Państwa "
+                                          "odsetkami ustawowymi za opóźnienie od niżej wymienionych faktur")),
+             qPrintable(nota));
+    QVERIFY(nota.contains(QStringLiteral("- art. 481 § 1 i 2 Kodeksu cywilnego (odsetki ustawowe za opóźnienie);")));
+    QVERIFY(!nota.contains(QStringLiteral("Urzędowa")) && !nota.contains(QStringLiteral("biegną nadal")));
+    // The user's table named as the statutory fill names it is the statutory one.
+    QCOMPARE(OdsetkiTabeli({NazwaPrzyjaznaStawek(StawkiUrzedowe::UstawoweZaOpoznienie), 1, std::nullopt,
+                            false})
+                 .podstawa,
+             d.odsetki.podstawa);
+    d.odsetki = OdsetkiTabeli({QStringLiteral("Umowne 12%"), 3, std::nullopt, false});
+    nota = TekstStron(UlozDokument(d, 100));
+    QVERIFY(nota.contains(QStringLiteral("Na podstawie art. 481 § 1 Kodeksu cywilnego obciążamy Państwa "
+                                         "odsetkami za opóźnienie")));
+    QVERIFY(nota.contains(QStringLiteral("według stawek z tabeli „Umowne 12%”.")));
 }
 
 void TestFaktur::uklad()

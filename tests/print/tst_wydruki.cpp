@@ -109,6 +109,7 @@ private slots:
 
     void oknoFirmy();
     void oknoFirmyBezFolderu();
+    void oknoFirmyNadOknem();
     void anulowanyDialogWydruku();
     void wyliczenie();
     void wyliczenieBezBlokow();
@@ -321,6 +322,49 @@ void TestWydrukow::oknoFirmyBezFolderu()
     t.ui().sb18->click(); // opening fails too: the window is not shown
     QCOMPARE(t.skrypt.bledy.size(), 2);
     QVERIFY(!t.firma->isVisible());
+}
+
+void TestWydrukow::oknoFirmyNadOknem()
+{
+    OknaWydrukow t;
+    t.Wynik(3);
+    Ui::Tfirma_f &f = *t.firma->ui();
+    t.ui().sb18->click();
+    // A dialog of the window that opened it, so the window manager keeps it above that one.
+    QCOMPARE(t.firma->parentWidget(), t.okno.get());
+    QVERIFY(t.firma->isWindow());
+    QVERIFY(t.firma->windowHandle());
+    QCOMPARE(t.firma->windowHandle()->transientParent(), t.okno->windowHandle());
+    // "Rozpocznij wydruk" is the default button and the stop after the issuer's lines; without an
+    // issuer yet the window starts at the issuer's name.
+    QVERIFY(f.SpeedButton2->isDefault());
+    QCOMPARE(t.firma->focusWidget(), f.firma1);
+    int tabulatory = 0;
+    for (QWidget *w = f.firma1; w != f.SpeedButton2; w = w->nextInFocusChain())
+        tabulatory += w->isVisibleTo(t.firma) && (w->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+    QCOMPARE(tabulatory, 6);
+    QCOMPARE(f.SpeedButton2->nextInFocusChain(), f.podglad);
+
+    // Enter in a line prints and closes the window.
+    f.firma1->setText(QStringLiteral("Zakład Łąkowy"));
+    QTest::keyClick(f.firma3, Qt::Key_Return);
+    QCOMPARE(t.skrypt.zadania.size(), 1);
+    QVERIFY(!t.firma->isVisible());
+    // Opened again with the issuer known, it starts at the button: Enter prints at once.
+    t.ui().sb18->click();
+    QCOMPARE(t.firma->focusWidget(), f.SpeedButton2);
+    QTest::keyClick(f.SpeedButton2, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(t.skrypt.zadania.size(), 2);
+    // Escape gives up; Enter on another button presses that one.
+    t.ui().sb18->click();
+    QTest::keyClick(f.dr1, Qt::Key_Escape);
+    QVERIFY(!t.firma->isVisible());
+    QCOMPARE(t.skrypt.zadania.size(), 2);
+    t.ui().sb18->click();
+    f.SpeedButton1->setFocus();
+    QTest::keyClick(f.SpeedButton1, Qt::Key_Return);
+    QVERIFY(!t.firma->isVisible());
+    QCOMPARE(t.skrypt.zadania.size(), 2);
 }
 
 void TestWydrukow::anulowanyDialogWydruku()
