@@ -54,7 +54,11 @@ QStringList UsunPorzuconePlikiTymczasowe(const QString &katalogBazy)
                 return w->match(nazwa).hasMatch();
             });
             const bool zapisywanyPodBlokada = podBlokada.match(nazwa).hasMatch();
-            if (nasz && plik.isFile() && !plik.isSymLink() && (stary || (wolna && zapisywanyPodBlokada)) &&
+            // The six random letters mix both cases but for one name in 32; a user's own suffix such as
+            // ".backup" or ".KOPIAX" is in one case and is never taken for ours.
+            const QString litery = nazwa.right(6);
+            const bool losowe = litery != litery.toLower() && litery != litery.toUpper();
+            if (nasz && losowe && plik.isFile() && !plik.isSymLink() && (stary || (wolna && zapisywanyPodBlokada)) &&
                 QFile::remove(plik.filePath()))
                 usuniete << plik.filePath();
         }

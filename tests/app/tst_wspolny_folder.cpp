@@ -512,6 +512,8 @@ void TestWspolnegoFolderu::porzuconePlikiTymczasowe_data()
     // Not the program's pattern: never touched.
     QTest::newRow("user's file") << "RAZARAD/notatki.txt.AbCdEf" << true << false << false;
     QTest::newRow("a backup") << "RAZARAD/razarad1.dat.bak" << true << false << false;
+    QTest::newRow("a backup of six small letters") << "RAZARAD/razarad1.dat.backup" << true << false << false;
+    QTest::newRow("a backup of six capitals") << "RAZARAD/kursy_eur.tsv.KOPIAX" << true << false << false;
     QTest::newRow("digits") << "RAZARAD/razarad1.dat.123456" << true << false << false;
     QTest::newRow("the table itself") << "RAZARAD/razarad1.dat" << true << false << false;
 }
