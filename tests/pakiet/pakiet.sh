@@ -189,7 +189,13 @@ pakiet_deb)
 
     korzen="$tmp/korzen"
     dpkg-deb -x "${deb[0]}" "$korzen"
-    sprawdz_biblioteki "$korzen/usr/bin/razarad" "$zalezne"
+    # A sanitizer build links its run-time libraries and a debug link's extra ones, which no release
+    # package depends on: there only that the libraries resolve is checked, Depends in the release build.
+    if grep -Eq 'NEEDED +lib(a|ub|t)san\.' <<<"$(objdump -p "$korzen/usr/bin/razarad")"; then
+        sprawdz_biblioteki "$korzen/usr/bin/razarad"
+    else
+        sprawdz_biblioteki "$korzen/usr/bin/razarad" "$zalezne"
+    fi
     desktop-file-validate "$korzen/usr/share/applications/com.example.razarad.desktop" ||
         blad "desktop-file-validate reports the desktop entry"
     grep -q '^Exec=razarad-uruchom$' "$korzen/usr/share/applications/com.example.razarad.desktop" ||
