@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -158,6 +159,16 @@ private:
         if (!obiekt)
             porazka(QStringLiteral("brak takiej kontrolki w widocznych oknach"));
         if (akcja == QLatin1String("wpisz")) {
+            if (auto *lista = qobject_cast<QComboBox *>(obiekt)) {
+                const int pozycja = lista->findText(reszta);
+                if (pozycja >= 0)
+                    lista->setCurrentIndex(pozycja);
+                else if (lista->isEditable())
+                    lista->setEditText(reszta);
+                else
+                    porazka(QStringLiteral("nie ma takiej pozycji na liście"));
+                return;
+            }
             auto *pole = qobject_cast<QLineEdit *>(obiekt);
             if (!pole)
                 porazka(QStringLiteral("to nie jest pole edycji"));

@@ -6,7 +6,8 @@
 // lines and lines starting with '#' are skipped. A control is named by its objectName, searched in the
 // visible windows (the main window first), or as WINDOW/CONTROL:
 //   czekaj OKNO                       the window is shown and exposed on the screen (up to 10 s)
-//   wpisz POLE TEKST                  the text of a line edit
+//   wpisz POLE TEKST                  the text of a line edit; in a list box the item of that text
+//                                     (an editable one takes any text)
 //   komorka SIATKA KOLUMNA WIERSZ TEKST   the text of a grid's cell (from 0)
 //   nacisnij NAZWA                    clicks a button or triggers a menu action
 //   sprawdz POLE TEKST                the text of a line edit or label, blanks around it ignored
