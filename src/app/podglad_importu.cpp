@@ -1,4 +1,5 @@
 #include "app/podglad_importu.h"
+#include "app/pudelko_postepu.h"
 
 #include "calc/wyliczenia.h"
 #include "platform/bledy.h"
@@ -78,41 +79,6 @@ private:
 
 namespace {
 
-// Shows a modal box with "Przerwij" (Esc too) once the read has taken ProgPostepuMs, which keeps the
-// window painted; a shorter read shows nothing and handles no events.
-class PostepImportu
-{
-public:
-    explicit PostepImportu(QWidget *rodzic) : m_rodzic(rodzic) { m_czas.start(); }
-
-    bool operator()(qint64 zrobione, qint64 razem)
-    {
-        if (m_czas.elapsed() < PodgladImportu::ProgPostepuMs)
-            return true;
-        if (!m_okno) {
-            m_okno = std::make_unique<QProgressDialog>(QStringLiteral("Wczytywanie pliku CSV…"),
-                                                       QStringLiteral("Przerwij"), 0, 1000, m_rodzic);
-            m_okno->setObjectName(QStringLiteral("PostepImportu"));
-            m_okno->setWindowTitle(QStringLiteral("Import faktur"));
-            m_okno->setWindowModality(Qt::ApplicationModal);
-            m_okno->setMinimumDuration(0);
-            m_okno->setAutoReset(false);
-            m_okno->setAutoClose(false);
-            m_kursor.emplace();
-            m_okno->show();
-        }
-        m_okno->setValue(int(zrobione * 1000 / std::max<qint64>(razem, 1)));
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return !m_okno->wasCanceled();
-    }
-
-private:
-    QWidget *m_rodzic;
-    QElapsedTimer m_czas;
-    std::unique_ptr<QProgressDialog> m_okno;
-    std::optional<KursorZwykly> m_kursor;
-};
-
 void Uwaga(QWidget *okno, const QString &tekst)
 {
     platforma().Komunikat(okno, TekstyWyliczen::TytulUwaga, tekst, Przyciski::OK);
@@ -182,8 +148,11 @@ PodgladImportu::PodgladImportu(const Kontrolki &k, QObject *rodzic)
 std::optional<WynikImportu> PodgladImportu::Importuj(QWidget *okno, const OpcjeImportu &opcje)
 {
     OpcjeImportu o = opcje;
-    PostepImportu postep(okno);
-    o.postep = [&postep](qint64 zrobione, qint64 razem) { return postep(zrobione, razem); };
+    PudelkoPostepu postep(okno, QStringLiteral("Wczytywanie pliku CSV…"), QStringLiteral("Import faktur"),
+                          QStringLiteral("PostepImportu"));
+    o.postep = [&postep](qint64 zrobione, qint64 razem) {
+        return postep.krok(zrobione, razem, ProgPostepuMs);
+    };
     WynikImportu wynik = ImportujFakturyCsv(m_plik, o);
     if (wynik.przerwany)
         return std::nullopt;

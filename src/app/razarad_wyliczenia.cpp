@@ -1,4 +1,5 @@
 // The calculator's buttons: the window copies its edits into the engine and the results back.
+#include "app/pudelko_postepu.h"
 #include "app/razarad.h"
 #include "app/razarad_ui.h"
 #include "platform/kursor.h"
@@ -24,10 +25,10 @@ class DialogiOkna : public DialogiWyliczen
 {
 public:
     DialogiOkna(QWidget *rodzic, std::function<void()> pokazStan)
-        : m_rodzic(rodzic), m_pokazStan(std::move(pokazStan))
-    {
-        m_czas.start();
-    }
+        : m_rodzic(rodzic), m_pokazStan(std::move(pokazStan)),
+          m_postep(rodzic, TekstyWyliczen::TrwaWyliczanie, TekstyWyliczen::TytulPostepu,
+                   QStringLiteral("PostepWyliczenia"))
+    {}
 
     std::optional<QString> PytajStawke() override
     {
@@ -57,38 +58,15 @@ public:
         m_pokazStan();
         platforma().Komunikat(m_rodzic, TekstyWyliczen::TytulRaportu, tekst, Przyciski::OK);
     }
-    // A run longer than half a second shows its progress in a modal box with "Przerwij" (Esc too),
-    // which keeps the window painted; a shorter one shows nothing and handles no events.
     bool Postep(qint64 zrobione, qint64 razem) override
     {
-        if (m_czas.elapsed() < ProgPostepuMs)
-            return true;
-        if (m_okno && m_odswiezenie.elapsed() < 50)
-            return !m_okno->wasCanceled();
-        if (!m_okno) {
-            m_okno = std::make_unique<QProgressDialog>(TekstyWyliczen::TrwaWyliczanie,
-                                                       QStringLiteral("Przerwij"), 0, 1000, m_rodzic);
-            m_okno->setObjectName(QStringLiteral("PostepWyliczenia"));
-            m_okno->setWindowTitle(TekstyWyliczen::TytulPostepu);
-            m_okno->setWindowModality(Qt::ApplicationModal);
-            m_okno->setMinimumDuration(0);
-            m_okno->setAutoReset(false);
-            m_okno->setAutoClose(false);
-            m_kursor.emplace();
-            m_okno->show();
-        }
-        m_okno->setValue(int(zrobione * 1000 / std::max<qint64>(razem, 1)));
-        m_odswiezenie.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return !m_okno->wasCanceled();
+        return m_postep.krok(zrobione, razem, ProgPostepuMs);
     }
 
 private:
     QWidget *m_rodzic;
     std::function<void()> m_pokazStan;
-    QElapsedTimer m_czas, m_odswiezenie;
-    std::unique_ptr<QProgressDialog> m_okno;
-    std::optional<KursorZwykly> m_kursor; // the box's button wants the ordinary cursor
+    PudelkoPostepu m_postep;
 };
 
 } // namespace
